@@ -1,0 +1,60 @@
+// Saving and loading a settings file of 10,000 people: prints the median of several runs.
+#include "config/ConfigStore.h"
+#include "fake/FixedClock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+static AppConfig peopleConfig(int count) {
+    AppConfig config;
+    for (int i = 0; i < count; ++i) {
+        Contact c(QStringLiteral("Person Number%1 Lastname").arg(i),
+                  QStringLiteral("person.number%1@example.org").arg(i),
+                  QStringLiteral("Senior Engineer %1").arg(i % 50),
+                  QStringLiteral("Department %1").arg(i % 20));
+        if (i % 5 == 0)
+            c.note = QStringLiteral("Works late on Thursdays");
+        config.contacts.append(c);
+    }
+    return config;
+}
+
+static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const int people = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int runs = 11;
+    QTemporaryDir tmp;
+    FixedClock clock;
+    const ConfigStore store(ProgramFolder(tmp.path() + QStringLiteral("/Hailstand")), clock);
+    const AppConfig config = peopleConfig(people);
+
+    std::vector<double> saves, loads;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        store.save(config);
+        saves.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        const AppConfig back = store.load();
+        loads.push_back(t.nsecsElapsed() / 1e6);
+        if (back.contacts.size() != config.contacts.size()) {
+            std::fprintf(stderr, "round trip lost people\n");
+            return 1;
+        }
+    }
+    std::printf("people: %d, file: %.2f MB\n", people,
+                QFileInfo(store.settingsPath()).size() / 1048576.0);
+    std::printf("save (median of %d): %.1f ms\n", runs, median(saves));
+    std::printf("load (median of %d): %.1f ms\n", runs, median(loads));
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "config/Contact.h"
+#include "config/ContactGroup.h"
+#include "config/PagerAction.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The whole configuration, as kept in the settings file.
+struct AppConfig {
+    static inline const QString defaultHotkey = QStringLiteral("Ctrl+Option+Space");
+    static constexpr qint64 defaultPasteDelayMs = 2500;
+    static constexpr qint64 defaultMeetingMinutes = 30;
+
+    QString hotkey = defaultHotkey;
+    QString myName;
+    QString linkScheme = QStringLiteral("msteams");
+    bool autoSend = true;
+    qint64 pasteDelayMs = defaultPasteDelayMs;
+    qint64 meetingMinutes = defaultMeetingMinutes;
+    bool setupComplete = false;
+    QList<PagerAction> defaultActions = builtInActions();
+    QList<Contact> contacts;
+    QList<ContactGroup> groups;
+
+    // The nine built-in actions; made once per run, so their ids are stable within it.
+    static const QList<PagerAction> &builtInActions();
+
+    // The first person whose address equals `email` ignoring letter case.
+    std::optional<Contact> contact(const QString &email) const;
+    // The group's members resolved to people, in member order; unknown addresses are skipped.
+    QList<Contact> members(const ContactGroup &group) const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/AppConfig.h"
+#include "storage/ProgramFolder.h"
+
+class Clock;
+
+// Reads and writes the settings file, "settings.json" in the program folder. Every load reads
+// the file again; every save writes it whole, keeping top-level keys this program does not know.
+class ConfigStore {
+public:
+    ConfigStore(ProgramFolder folder, const Clock &clock);
+
+    const ProgramFolder &folder() const { return m_folder; }
+    QString settingsPath() const;
+
+    // The file's configuration, or the default one when it is missing or cannot be decoded.
+    AppConfig load() const;
+
+    // Writes the configuration over the file. A file that cannot be decoded is first kept as a
+    // dated backup beside it. Failures are silent; the answer only tells whether it was written.
+    bool save(const AppConfig &config) const;
+
+private:
+    ProgramFolder m_folder;
+    const Clock &m_clock;
+};

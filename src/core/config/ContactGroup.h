@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/PagerAction.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A named set of people, referred to by their work addresses.
+struct ContactGroup {
+    QString name;
+    std::optional<QString> note;
+    std::optional<QString> sendMode; // "individual": one chat per member; otherwise one group chat
+    QStringList members;             // work addresses, compared ignoring case
+    std::optional<bool> hideDefaults;
+    std::optional<QList<PagerAction>> extraActions;
+
+    QString id() const { return QStringLiteral("g:") + name.toLower(); }
+    bool sendsIndividually() const { return sendMode && *sendMode == u"individual"; }
+
+    friend bool operator==(const ContactGroup &, const ContactGroup &) = default;
+};

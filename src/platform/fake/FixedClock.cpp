@@ -1,0 +1,1 @@
+#include "fake/FixedClock.h"

@@ -1,0 +1,96 @@
+#include "TestFiles.h"
+#include "fake/FixedClock.h"
+#include "notes/NotesStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNotesStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    FixedClock m_clock{QDateTime(QDate(2025, 2, 3), QTime(14, 5, 0))};
+
+    QString folder() const { return m_tmp.path() + QStringLiteral("/Hailstand"); }
+    QString file() const { return folder() + QStringLiteral("/notes.json"); }
+    NotesStore store() const {
+        return NotesStore(ProgramFolder(folder()), m_clock,
+                          QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+private Q_SLOTS:
+    void cleanup() { QDir(folder()).removeRecursively(); }
+
+    void noFileReadsEmptyAndFirstSetCreatesIt() {
+        NotesStore notes = store();
+        QCOMPARE(notes.get("p:a@x"), QString());
+        QVERIFY(!QFile::exists(file()));
+        notes.set("p:a@x", "hello");
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "hello"}}));
+        QCOMPARE(TestFiles::unixMode(file()), 0600);
+    }
+
+    void blankNoteRemovesItsKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces and line breaks") << "  \n\t \r\n ";
+    }
+    void blankNoteRemovesItsKey() {
+        QFETCH(QString, text);
+        NotesStore notes = store();
+        notes.set("p:a@x", "keep");
+        notes.set("g:team", "gone soon");
+        notes.set("g:team", text);
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "keep"}}));
+        QCOMPARE(notes.get("g:team"), QString());
+    }
+
+    void noteIsStoredAsTyped() {
+        NotesStore notes = store();
+        const QString text = QStringLiteral("  first line\nsecond  \n\n");
+        notes.set("p:a@x", text);
+        QCOMPARE(notes.get("p:a@x"), text);
+        QCOMPARE(store().get("p:a@x"), text); // as read back by the next run
+    }
+
+    void nonStringMembersAreDroppedAtTheNextWrite() {
+        TestFiles::write(file(), R"({"p:a@x": 3, "p:b@x": "text", "p:c@x": null, "p:d@x": ["x"]})");
+        NotesStore notes = store();
+        QCOMPARE(notes.get("p:a@x"), QString());
+        QCOMPARE(notes.get("p:b@x"), QStringLiteral("text"));
+        notes.set("p:e@x", "new");
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:b@x", "text"}, {"p:e@x", "new"}}));
+    }
+
+    void fileIsReadOncePerRun() {
+        TestFiles::write(file(), R"({"p:a@x": "before"})");
+        NotesStore notes = store();
+        QCOMPARE(notes.get("p:a@x"), QStringLiteral("before"));
+        TestFiles::write(file(), R"({"p:a@x": "hand edit", "p:z@x": "hand"})");
+        QCOMPARE(notes.get("p:a@x"), QStringLiteral("before"));
+        QCOMPARE(notes.get("p:z@x"), QString());
+        const quint64 before = notes.revision();
+        notes.set("p:b@x", "b");
+        QVERIFY(notes.revision() > before);
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "before"}, {"p:b@x", "b"}}));
+    }
+
+    void unreadableFileIsKeptBeforeTheFirstWrite() {
+        TestFiles::write(file(), "{broken");
+        NotesStore notes = store();
+        QCOMPARE(notes.get("p:a@x"), QString());
+        notes.set("p:a@x", "one");
+        notes.set("p:a@x", "two");
+        const QStringList backups = TestFiles::named(folder(), "notes.json.unreadable-");
+        QCOMPARE(backups, QStringList({"notes.json.unreadable-20250203-140500"}));
+        QCOMPARE(TestFiles::read(folder() + "/" + backups[0]), QByteArray("{broken"));
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "two"}}));
+    }
+
+    void stamp() { QCOMPARE(store().stamp(), QString::fromUtf8("— Mon 3 Feb 2025, 2:05 PM —")); }
+};
+
+QTEST_GUILESS_MAIN(TestNotesStore)
+#include "tst_NotesStore.moc"

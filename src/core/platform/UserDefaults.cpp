@@ -1,9 +1,8 @@
 #include "platform/UserDefaults.h"
 
 UserDefaults::UserDefaults()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Hailstand"),
-                                             QStringLiteral("Hailstand"))) {}
+    : m_settings(
+          std::make_unique<QSettings>(QStringLiteral("Hailstand"), QStringLiteral("Hailstand"))) {}
 
 UserDefaults::UserDefaults(const QString &iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "config/AppConfig.h"
+#include "pager/Choice.h"
+#include "pager/KeyPress.h"
+#include "pager/SearchIndex.h"
+#include "pager/Stage.h"
+#include "pager/Target.h"
+
+#include <QObject>
+#include <optional>
+#include <utility>
+
+class Clock;
+class ConfigStore;
+class NotesStore;
+class Scheduler;
+class Teams;
+
+// The pager's state machine: what each stage lists, what a pick does and how keys move between
+// stages. Views observe the published fields (cfg, query, stage, selected, input) through their
+// signals; what needs a window leaves as a request signal.
+class PagerModel : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString defaultMeetingSubject = QStringLiteral("Quick meeting");
+
+    PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &notes, Teams &teams,
+               const Clock &clock, Scheduler &scheduler, QObject *parent = nullptr);
+
+    const AppConfig &cfg() const { return m_cfg; }
+    void setCfg(const AppConfig &cfg);
+    QString query() const { return m_query; }
+    void setQuery(const QString &query);
+    Stage stage() const { return m_stage; }
+    void setStage(const Stage &stage);
+    qint64 selected() const { return m_selected; }
+    void setSelected(qint64 selected);
+    QString input() const { return m_input; }
+    void setInput(const QString &input);
+
+    // Reloads the settings file and starts over on the people stage with nothing typed.
+    void reset();
+
+    // The rows of the people stage: everybody, then every group, filtered by the query.
+    QList<Target> entries() const;
+    // The rows of the actions stage; always ends with "Notes".
+    QList<PagerAction> actions(const Target &target) const;
+    // Rows of the meeting and task stages, from the clock's current time.
+    QList<Choice> meetingChoices() const;
+    QList<Choice> taskChoices() const;
+    // The first working day after the day of `from`, at `hour`:00.
+    QDateTime nextWorkingDay(const QDateTime &from, int hour) const;
+
+    qint64 rowCount() const;
+    // Moves the highlight, wrapping around at both ends.
+    void move(qint64 step);
+    // One step back; on the people stage this closes the pager.
+    void back();
+    // True when the model consumed the key; false lets the text field have it.
+    bool handleKey(const KeyPress &key);
+    // Picks row `index` of the current stage; an index outside the list does nothing.
+    void activate(qint64 index);
+
+    void run(const PagerAction &action, const Target &target);
+    void sendText(const QString &text, const QString &type, const Target &to,
+                  const std::optional<QString> &templ);
+    // One chat per (person, message), spaced by the paste delay plus 1500 ms.
+    void sendEach(QList<std::pair<Contact, QString>> pairs);
+    // The second line of the notes window for a target.
+    QString subtitle(const Target &target) const;
+
+Q_SIGNALS:
+    void cfgChanged();
+    void queryChanged();
+    void stageChanged();
+    void selectedChanged();
+    void inputChanged();
+
+    // The pager should close.
+    void closeRequested();
+    // A message the user must act on, with a single OK button.
+    void alertRequested(const QString &message, const QString &informativeText);
+    // The notes window of a target should open.
+    void notesRequested(const QString &notesKey, const QString &title, const QString &subtitle);
+
+private:
+    void close();
+    QList<Contact> people(const Target &target) const;
+    QList<Contact> reachable(const Target &target) const;
+    const SearchIndex &index() const;
+
+    AppConfig m_cfg;
+    QString m_query;
+    Stage m_stage;
+    qint64 m_selected = 0;
+    QString m_input;
+
+    const ConfigStore &m_store;
+    NotesStore &m_notes;
+    Teams &m_teams;
+    const Clock &m_clock;
+    Scheduler &m_scheduler;
+
+    mutable SearchIndex m_index;
+    mutable bool m_indexStale = true;
+    mutable quint64 m_indexNotesRevision = 0;
+};

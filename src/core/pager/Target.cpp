@@ -1,0 +1,37 @@
+#include "pager/Target.h"
+
+#include "config/TextTrim.h"
+
+#include <QHashFunctions>
+
+Target Target::person(Contact contact) {
+    Target t;
+    t.m_value = std::move(contact);
+    return t;
+}
+
+Target Target::group(ContactGroup group) {
+    Target t;
+    t.m_value = std::move(group);
+    return t;
+}
+
+QString Target::name() const {
+    return isPerson() ? contact().name : group().name;
+}
+
+QString Target::notesKey() const {
+    if (isPerson())
+        return QStringLiteral("p:") + trimHorizontal(contact().email).toLower();
+    return QStringLiteral("g:") + trimHorizontal(group().name).toLower();
+}
+
+size_t qHash(const Target &target, size_t seed) {
+    // The kind first, then what identifies the record; equal targets hash alike.
+    if (target.isPerson()) {
+        const Contact &c = target.contact();
+        return qHashMulti(seed, 0, c.name, c.email, c.note.value_or(QString()));
+    }
+    const ContactGroup &g = target.group();
+    return qHashMulti(seed, 1, g.name, g.members, g.sendMode.value_or(QString()));
+}

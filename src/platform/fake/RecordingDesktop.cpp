@@ -1,0 +1,21 @@
+#include "fake/RecordingDesktop.h"
+
+#include "platform/Clock.h"
+
+bool RecordingDesktop::hasHandler(const QString &scheme) const {
+    return handlers.contains(scheme);
+}
+
+bool RecordingDesktop::openUrl(const QUrl &url) {
+    opened.append(url.toString(QUrl::FullyEncoded));
+    return handlers.contains(url.scheme()) && !refusedSchemes.contains(url.scheme());
+}
+
+void RecordingDesktop::pressReturn() {
+    returnPresses.append(m_clock ? m_clock->now() : QDateTime());
+}
+
+void RecordingDesktop::activate(WindowToken window) {
+    activations.append(window);
+    active = window;
+}

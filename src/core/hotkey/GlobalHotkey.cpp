@@ -1,0 +1,30 @@
+#include "hotkey/GlobalHotkey.h"
+
+#include "hotkey/Shortcut.h"
+
+GlobalHotkey::GlobalHotkey(HotkeyBackend &backend, QObject *parent)
+    : QObject(parent)
+    , m_backend(backend) {
+    // Queued: the press is handled from the event loop, not inside the backend's event handling.
+    // A press still queued when the shortcut was dropped is not delivered.
+    connect(
+        &m_backend, &HotkeyBackend::pressed, this,
+        [this] {
+            if (m_registered)
+                Q_EMIT pressed();
+        },
+        Qt::QueuedConnection);
+}
+
+bool GlobalHotkey::registerShortcut(const QString &shortcut) {
+    // The old shortcut goes first, whatever the new text turns out to be.
+    if (m_registered) {
+        m_backend.ungrab();
+        m_registered = false;
+    }
+    const std::optional<KeyCombination> combination = Shortcut::parse(shortcut);
+    if (!combination)
+        return false;
+    m_registered = m_backend.grab(combination->keyCode, combination->modifiers);
+    return m_registered;
+}

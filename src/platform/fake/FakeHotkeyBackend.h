@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hotkey/Shortcut.h"
+#include "platform/HotkeyBackend.h"
+
+#include <QList>
+#include <optional>
+
+// A hotkey backend that records what was asked of it and presses on demand.
+class FakeHotkeyBackend final : public HotkeyBackend {
+public:
+    using HotkeyBackend::HotkeyBackend;
+
+    bool grab(quint32 keyCode, quint32 modifiers) override;
+    void ungrab() override;
+
+    // What is grabbed now, if anything.
+    std::optional<KeyCombination> grabbed() const { return m_grabbed; }
+    // Every grab asked for, refused ones included, in order.
+    QList<KeyCombination> grabRequests() const { return m_requests; }
+    int ungrabCount() const { return m_ungrabs; }
+
+    // Combinations "another application" holds: grabbing them is refused.
+    void setTaken(const QList<KeyCombination> &taken) { m_taken = taken; }
+
+    // The user presses a combination; only the grabbed one is reported.
+    void press(const KeyCombination &combination);
+
+private:
+    std::optional<KeyCombination> m_grabbed;
+    QList<KeyCombination> m_requests;
+    QList<KeyCombination> m_taken;
+    int m_ungrabs = 0;
+};

@@ -1,0 +1,101 @@
+#include "fake/FakeHotkeyBackend.h"
+#include "hotkey/GlobalHotkey.h"
+#include "hotkey/Shortcut.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const KeyCombination CtrlOptSpace{49, Shortcut::Control | Shortcut::Option};
+const KeyCombination CtrlShiftP{35, Shortcut::Control | Shortcut::Shift};
+} // namespace
+
+class TestGlobalHotkey : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registerHandsTheCombinationToTheBackend_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("default") << "Ctrl+Option+Space" << true;
+        QTest::newRow("other spelling") << "control+ALT+space" << true;
+        QTest::newRow("no modifier") << "Space" << false;
+        QTest::newRow("no key") << "Ctrl+Option" << false;
+        QTest::newRow("key cleared") << "Ctrl+Option+Space+F1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void registerHandsTheCombinationToTheBackend() {
+        QFETCH(QString, text);
+        QFETCH(bool, registered);
+        FakeHotkeyBackend backend;
+        GlobalHotkey hotkey(backend);
+        QCOMPARE(hotkey.registerShortcut(text), registered);
+        QCOMPARE(hotkey.isRegistered(), registered);
+        if (registered) {
+            QCOMPARE(backend.grabRequests(), QList<KeyCombination>{CtrlOptSpace});
+            QCOMPARE(backend.grabbed(), CtrlOptSpace);
+        } else {
+            // Invalid texts never reach the desktop.
+            QVERIFY(backend.grabRequests().isEmpty());
+        }
+    }
+
+    void failedRegistrationLeavesNothingActive_data() {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("invalid text") << "Ctrl+1" << false;
+        QTest::newRow("held by another application") << "Ctrl+Shift+P" << true;
+    }
+    void failedRegistrationLeavesNothingActive() {
+        QFETCH(QString, second);
+        QFETCH(bool, taken);
+        FakeHotkeyBackend backend;
+        if (taken)
+            backend.setTaken({CtrlShiftP});
+        GlobalHotkey hotkey(backend);
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+
+        QVERIFY(!hotkey.registerShortcut(second));
+        QVERIFY(!hotkey.isRegistered());
+        QCOMPARE(backend.grabbed(), std::nullopt);
+        QCOMPARE(backend.ungrabCount(), 1);
+        backend.press(CtrlOptSpace);
+        QTest::qWait(20);
+        QCOMPARE(pressed.count(), 0);
+    }
+
+    void reRegisteringMovesTheShortcut() {
+        FakeHotkeyBackend backend;
+        GlobalHotkey hotkey(backend);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+        QVERIFY(hotkey.registerShortcut("Ctrl+Shift+P"));
+        QCOMPARE(backend.grabRequests(), (QList<KeyCombination>{CtrlOptSpace, CtrlShiftP}));
+        QCOMPARE(backend.ungrabCount(), 1);
+        QCOMPARE(backend.grabbed(), CtrlShiftP);
+    }
+
+    void pressIsDeliveredLaterFromTheEventLoop() {
+        FakeHotkeyBackend backend;
+        GlobalHotkey hotkey(backend);
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+        backend.press(CtrlOptSpace);
+        QCOMPARE(pressed.count(), 0);
+        QTRY_COMPARE(pressed.count(), 1);
+    }
+
+    void pressQueuedBeforeAFailedRegistrationIsDropped() {
+        FakeHotkeyBackend backend;
+        GlobalHotkey hotkey(backend);
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+        backend.press(CtrlOptSpace);
+        QVERIFY(!hotkey.registerShortcut(""));
+        QTest::qWait(20);
+        QCOMPARE(pressed.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGlobalHotkey)
+#include "tst_GlobalHotkey.moc"

@@ -8,14 +8,19 @@ bool RecordingDesktop::hasHandler(const QString &scheme) const {
 
 bool RecordingDesktop::openUrl(const QUrl &url) {
     opened.append(url.toString(QUrl::FullyEncoded));
+    openedAt.append(now());
     return handlers.contains(url.scheme()) && !refusedSchemes.contains(url.scheme());
 }
 
 void RecordingDesktop::pressReturn() {
-    returnPresses.append(m_clock ? m_clock->now() : QDateTime());
+    returnPresses.append(now());
 }
 
 void RecordingDesktop::activate(WindowToken window) {
     activations.append(window);
     active = window;
+}
+
+QDateTime RecordingDesktop::now() const {
+    return m_clock ? m_clock->now() : QDateTime();
 }

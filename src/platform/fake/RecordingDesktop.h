@@ -12,7 +12,7 @@ class Clock;
 // A desktop that answers as the test configures it and records what core asked of it.
 class RecordingDesktop final : public Desktop {
 public:
-    // With a clock, Return presses are recorded with the time they happened at.
+    // With a clock, links and Return presses are recorded with the time they happened at.
     explicit RecordingDesktop(const Clock *clock = nullptr)
         : m_clock(clock) {}
 
@@ -24,7 +24,8 @@ public:
     WindowToken active = 0;
 
     // Records.
-    QStringList opened; // every link handed over, fully encoded, in order, taken or not
+    QStringList opened;        // every link handed over, fully encoded, in order, taken or not
+    QList<QDateTime> openedAt; // when each of them was handed over (with a clock)
     QList<QDateTime> returnPresses;
     int trustRequests = 0;
     int beeps = 0;
@@ -41,5 +42,7 @@ public:
     void activate(WindowToken window) override;
 
 private:
+    QDateTime now() const;
+
     const Clock *m_clock;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "config/ConfigStore.h"
+#include "notes/NotesStore.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/HotkeyBackend.h"
+#include "platform/LoginItem.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
+
+#include <QObject>
+#include <memory>
+
+class GlobalHotkey;
+class NotesWindowController;
+class PagerController;
+class PagerModel;
+class StatusMenu;
+class Teams;
+
+// The composition root: creates every service of the program once, in dependency order, wires
+// them together and runs the launch sequence.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    // The desktop services the program runs on; tests may hand in fakes.
+    struct Services {
+        std::unique_ptr<Desktop> desktop;
+        std::unique_ptr<HotkeyBackend> hotkey;
+        std::unique_ptr<LoginItem> loginItem;
+    };
+
+    AppDelegate(Services services, ProgramFolder folder, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Loads the settings, creates the pager, installs the status menu, registers the shortcut
+    // and, on the first run, welcomes the user.
+    void launch();
+
+    PagerController &pager() const { return *m_pager; }
+    QString website() const;
+
+public Q_SLOTS:
+    void openPager();
+    void openSettings();
+    void openWebsite();
+
+private:
+    void registerHotkey(const QString &shortcut);
+    void rebuildMenu();
+    void showAlert(const QString &message, const QString &informativeText);
+    QString shortcutDisplay() const;
+
+    Services m_services;
+    SystemClock m_clock;
+    TimerScheduler m_scheduler;
+    UserDefaults m_defaults;
+    ConfigStore m_store;
+    NotesStore m_notes;
+    AppConfig m_config; // the shell's own copy: the shortcut and the first-run flag
+    std::unique_ptr<Teams> m_teams;
+    std::unique_ptr<PagerModel> m_model;
+    std::unique_ptr<PagerController> m_pager;
+    std::unique_ptr<NotesWindowController> m_notesWindows;
+    std::unique_ptr<GlobalHotkey> m_hotkey;
+    std::unique_ptr<StatusMenu> m_statusMenu;
+};

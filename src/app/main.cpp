@@ -1,0 +1,29 @@
+#include "AppDelegate.h"
+#include "PlatformBackends.h"
+#include "SingleInstance.h"
+#include "storage/ProgramFolder.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hailstand"));
+    QApplication::setOrganizationName(QStringLiteral("Hailstand"));
+    QApplication::setApplicationVersion(QStringLiteral(HAILSTAND_VERSION));
+    // A tray utility: closing its last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+
+    PlatformBackends backends = createPlatformBackends(&app);
+    AppDelegate delegate(AppDelegate::Services{std::move(backends.desktop),
+                                               std::move(backends.hotkey),
+                                               std::move(backends.loginItem)},
+                         ProgramFolder::standard());
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
+                     &AppDelegate::openPager);
+    delegate.launch();
+    return app.exec();
+}

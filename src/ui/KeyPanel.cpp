@@ -1,0 +1,31 @@
+#include "KeyPanel.h"
+
+#include <QEvent>
+
+KeyPanel::KeyPanel(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("pagerPanel"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    setWindowTitle(QStringLiteral("Hailstand"));
+}
+
+bool KeyPanel::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        m_hadKeyboard = true;
+        break;
+    case QEvent::WindowDeactivate:
+        if (m_hadKeyboard) {
+            m_hadKeyboard = false;
+            Q_EMIT keyboardLost();
+        }
+        break;
+    case QEvent::Hide:
+        m_hadKeyboard = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,117 @@
+#include "PagerController.h"
+
+#include "KeyMapping.h"
+#include "KeyPanel.h"
+#include "PagerView.h"
+#include "pager/PagerModel.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+PagerController::PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_teams(teams)
+    , m_desktop(desktop) {
+    connect(&m_model, &PagerModel::closeRequested, this, &PagerController::hide);
+}
+
+PagerController::~PagerController() {
+    removeKeys();
+    delete m_panel;
+}
+
+QPoint PagerController::placement(const QRect &available) {
+    return QPoint(available.left() + available.width() / 2 - panelWidth / 2,
+                  available.top() + qRound(0.22 * available.height()));
+}
+
+void PagerController::createPanel() {
+    m_panel = new KeyPanel;
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new PagerView(m_model, m_teams, m_panel);
+    layout->addWidget(m_view);
+    m_panel->setFixedSize(panelWidth, panelHeight);
+    connect(m_view, &PagerView::settingsRequested, this, [this] {
+        Q_EMIT settingsRequested();
+        hide();
+    });
+    connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::hide);
+}
+
+bool PagerController::isOpen() const {
+    return m_panel && m_panel->isVisible();
+}
+
+void PagerController::toggle() {
+    if (isOpen())
+        hide();
+    else
+        show();
+}
+
+void PagerController::show() {
+    const Desktop::WindowToken active = m_desktop.activeWindow();
+    // The panel itself is not a window to give the keyboard back to.
+    if (!m_panel || active != Desktop::WindowToken(m_panel->winId()))
+        m_previousWindow = active;
+    m_model.reset();
+    if (!m_panel)
+        createPanel();
+
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        m_panel->move(placement(screen->availableGeometry()));
+
+    m_panel->show();
+    m_panel->raise();
+    m_panel->activateWindow();
+    m_view->focusField();
+    installKeys();
+    Q_EMIT opened();
+}
+
+void PagerController::hide() {
+    if ((!m_panel || !m_panel->isVisible()) && !m_keysInstalled)
+        return;
+    removeKeys();
+    // Only when the pager still had the keyboard does it hand it back; when the user clicked
+    // into another window, that window keeps it.
+    const bool hadKeyboard = m_panel && m_panel->isActiveWindow();
+    if (m_panel)
+        m_panel->hide();
+    if (hadKeyboard && !QApplication::activeWindow() && m_previousWindow != 0)
+        m_desktop.activate(m_previousWindow);
+}
+
+void PagerController::installKeys() {
+    removeKeys();
+    qApp->installEventFilter(this);
+    m_keysInstalled = true;
+}
+
+void PagerController::removeKeys() {
+    if (!m_keysInstalled)
+        return;
+    qApp->removeEventFilter(this);
+    m_keysInstalled = false;
+}
+
+bool PagerController::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress || !m_panel)
+        return false;
+    // Keys of the program's other windows (settings, notes) never reach the pager; and a key
+    // that travels up from the focused widget to its parents is looked at once, where it starts.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *first = focus ? focus : m_panel;
+    if (watched != first || first->window() != m_panel)
+        return false;
+    return m_model.handleKey(KeyMapping::toKeyPress(*static_cast<QKeyEvent *>(event)));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class KeyPanel;
+class PagerModel;
+class PagerView;
+class Teams;
+
+// Owns the pager panel: shows it under the mouse, routes its keys to the pager model, and
+// hides it again, giving the keyboard back to the window that had it.
+class PagerController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 440;
+    static constexpr int panelHeight = 560;
+
+    PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
+                    QObject *parent = nullptr);
+    ~PagerController() override;
+
+    void show();
+    void hide();
+    // Hides the panel when it is open, shows it otherwise.
+    void toggle();
+    bool isOpen() const;
+
+    KeyPanel *panel() const { return m_panel; }
+    PagerView *view() const { return m_view; }
+
+    // Where the panel goes on a screen's usable area: centred across, its top 22 % of the
+    // height down.
+    static QPoint placement(const QRect &available);
+
+Q_SIGNALS:
+    void settingsRequested();
+    void opened();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPanel();
+    void installKeys();
+    void removeKeys();
+
+    PagerModel &m_model;
+    const Teams &m_teams;
+    Desktop &m_desktop;
+    KeyPanel *m_panel = nullptr;
+    PagerView *m_view = nullptr;
+    bool m_keysInstalled = false;
+    Desktop::WindowToken m_previousWindow = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+// Draws the pager's rows — person and group rows with avatar, number badge and three round
+// buttons; action and time rows with an optional number badge — and tells which part of a row
+// was clicked.
+class PagerRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    enum class Button { Call, Message, Notes };
+
+    static constexpr int personRowHeight = 46;
+    static constexpr int choiceRowHeight = 44;
+
+    // `selectedRow` tells which row is highlighted now.
+    explicit PagerRowDelegate(std::function<qint64()> selectedRow, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // The badge text of a row: "1" … "9", "0" for the first ten rows, none after.
+    static QString badge(int row);
+    // Where a person row's round button sits.
+    static QRect buttonRect(const QRect &row, Button button);
+    static QString buttonHelp(Button button);
+
+Q_SIGNALS:
+    void rowClicked(int row);
+    void buttonClicked(int row, PagerRowDelegate::Button button);
+
+private:
+    void paintPerson(QPainter &p, const QRect &r, const QModelIndex &index, bool selected) const;
+    void paintChoice(QPainter &p, const QRect &r, const QModelIndex &index, bool selected) const;
+
+    std::function<qint64()> m_selectedRow;
+};

@@ -1,0 +1,175 @@
+#include "PagerRowsModel.h"
+
+#include "PlatformWords.h"
+#include "pager/PagerModel.h"
+#include "teams/Teams.h"
+
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// The first two user-perceived characters of a group's name, upper-cased.
+QString groupInitials(const QString &name) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return name.left(end).toUpper();
+}
+
+} // namespace
+
+PagerRowsModel::PagerRowsModel(PagerModel &model, const Teams &teams, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_model(model)
+    , m_teams(teams) {
+    reload();
+}
+
+void PagerRowsModel::reload() {
+    beginResetModel();
+    const Stage stage = m_model.stage();
+    m_kind = stage.kind();
+    m_stageTarget = stage.target();
+    m_targets.clear();
+    m_actions.clear();
+    m_choices.clear();
+    m_groupSubtitles.clear();
+    switch (m_kind) {
+    case Stage::Kind::People:
+        m_targets = m_model.entries();
+        break;
+    case Stage::Kind::Actions:
+        m_actions = m_model.actions(m_stageTarget);
+        break;
+    case Stage::Kind::Meeting:
+        m_choices = m_model.meetingChoices();
+        break;
+    case Stage::Kind::Task:
+        m_choices = m_model.taskChoices();
+        break;
+    case Stage::Kind::Compose:
+        break;
+    }
+    endResetModel();
+}
+
+int PagerRowsModel::rowCount(const QModelIndex &parent) const {
+    if (parent.isValid())
+        return 0;
+    switch (m_kind) {
+    case Stage::Kind::People:
+        return int(m_targets.size());
+    case Stage::Kind::Actions:
+        return int(m_actions.size());
+    case Stage::Kind::Meeting:
+    case Stage::Kind::Task:
+        return int(m_choices.size());
+    case Stage::Kind::Compose:
+        return 0;
+    }
+    return 0;
+}
+
+QString PagerRowsModel::personSubtitle(int row) const {
+    const Target &target = m_targets.at(row);
+    if (target.isPerson())
+        return target.contact().subtitle();
+    auto cached = m_groupSubtitles.constFind(row);
+    if (cached == m_groupSubtitles.cend()) {
+        const qsizetype count = m_model.cfg().members(target.group()).size();
+        cached = m_groupSubtitles.insert(row, QStringLiteral("Group \u00B7 %1 people").arg(count));
+    }
+    return *cached;
+}
+
+QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int row = index.row();
+    if (m_kind == Stage::Kind::People) {
+        const Target &target = m_targets.at(row);
+        switch (role) {
+        case Qt::DisplayRole:
+        case TitleRole:
+            return target.name();
+        case DetailRole:
+            return personSubtitle(row);
+        case InitialsRole:
+            return target.isPerson() ? target.contact().initials()
+                                     : groupInitials(target.group().name);
+        case SeedRole:
+            return target.name();
+        case IsPersonRowRole:
+            return true;
+        case NumberedRole:
+            return true;
+        case DangerRole:
+            return false;
+        default:
+            return {};
+        }
+    }
+    if (m_kind == Stage::Kind::Actions) {
+        const PagerAction &action = m_actions.at(row);
+        switch (role) {
+        case Qt::DisplayRole:
+        case TitleRole:
+            return action.label;
+        case DetailRole:
+            return actionDetail(action, m_stageTarget, m_model.cfg().myName, m_teams);
+        case DangerRole:
+            return action.type == u"urgent";
+        case NumberedRole:
+            return true;
+        case IsPersonRowRole:
+            return false;
+        default:
+            return {};
+        }
+    }
+    const Choice &choice = m_choices.at(row);
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole:
+        return choice.title;
+    case DetailRole:
+        return choice.detail;
+    case DangerRole:
+    case NumberedRole:
+    case IsPersonRowRole:
+        return false;
+    default:
+        return {};
+    }
+}
+
+QString PagerRowsModel::actionDetail(const PagerAction &action, const Target &target,
+                                     const QString &myName, const Teams &teams) {
+    const QString &type = action.type;
+    if (type == u"call")
+        return QStringLiteral("Starts a Teams call");
+    if (type == u"video")
+        return QStringLiteral("Starts a Teams video call");
+    if (type == u"chat")
+        return QStringLiteral("Opens the Teams chat");
+    if (type == u"custom")
+        return QStringLiteral("Write a one-off message");
+    if (type == u"meeting")
+        return QStringLiteral("Pick a time; Teams opens the invite ready to send");
+    if (type == u"task")
+        return QStringLiteral("Sent in Teams with a due date");
+    if (type == u"note")
+        return PlatformWords::notesDetail();
+    const QString templ = action.text.value_or(action.label);
+    const std::optional<Contact> contact =
+        target.isPerson() ? std::optional<Contact>(target.contact()) : std::nullopt;
+    const std::optional<QString> group =
+        target.isGroup() ? std::optional<QString>(target.group().name) : std::nullopt;
+    const QString preview = teams.fill(templ, contact, group, myName);
+    return type == u"urgent" ? QStringLiteral("URGENT \u00B7 ") + preview : preview;
+}

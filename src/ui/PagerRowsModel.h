@@ -1,0 +1,56 @@
+#pragma once
+
+#include "config/PagerAction.h"
+#include "pager/Choice.h"
+#include "pager/Stage.h"
+#include "pager/Target.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+
+class PagerModel;
+class Teams;
+
+// The rows of the pager's current stage, as a list model for the view. It takes a snapshot of
+// the pager model's list whenever the stage, the query or the configuration changes; the
+// texts of a row are worked out only when the row is drawn.
+class PagerRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        TitleRole = Qt::UserRole + 1, // name, action label or choice title
+        DetailRole,                   // subtitle, action detail or choice detail
+        InitialsRole,                 // person rows
+        SeedRole,                     // person rows: the avatar colour's seed
+        IsPersonRowRole,
+        DangerRole, // urgent actions
+        NumberedRole,
+    };
+
+    PagerRowsModel(PagerModel &model, const Teams &teams, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    Stage::Kind kind() const { return m_kind; }
+    const Target &targetAt(int row) const { return m_targets.at(row); }
+
+    // Refreshes the snapshot from the pager model.
+    void reload();
+
+    // The second line of an action row.
+    static QString actionDetail(const PagerAction &action, const Target &target,
+                                const QString &myName, const Teams &teams);
+
+private:
+    QString personSubtitle(int row) const;
+
+    PagerModel &m_model;
+    const Teams &m_teams;
+    Stage::Kind m_kind = Stage::Kind::People;
+    Target m_stageTarget;
+    QList<Target> m_targets;
+    QList<PagerAction> m_actions;
+    QList<Choice> m_choices;
+    mutable QHash<int, QString> m_groupSubtitles;
+};

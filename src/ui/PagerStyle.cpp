@@ -1,0 +1,50 @@
+#include "PagerStyle.h"
+
+#include <QGuiApplication>
+
+namespace PagerStyle {
+
+QColor panelBackground() {
+    return QColor(34, 34, 40, 238);
+}
+QColor primaryText() {
+    return QColor(242, 242, 247);
+}
+QColor secondaryText() {
+    return QColor(235, 235, 245, 153);
+}
+QColor dangerRed() {
+    return QColor(0xFF, 0x3B, 0x30);
+}
+
+QFont body() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont bodyMedium() {
+    QFont font = body();
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+QFont headline() {
+    QFont font = body();
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont caption() {
+    QFont font = body();
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont caption2() {
+    QFont font = body();
+    font.setPixelSize(10);
+    return font;
+}
+
+} // namespace PagerStyle

@@ -1,0 +1,28 @@
+#include "PlatformWords.h"
+
+#include <QSysInfo>
+
+namespace {
+bool onMac() {
+    return QSysInfo::productType() == u"macos";
+}
+} // namespace
+
+namespace PlatformWords {
+
+QString productLine() {
+    return (onMac() ? QStringLiteral("Hailstand for Mac ")
+                    : QStringLiteral("Hailstand for Linux ")) +
+           QStringLiteral(HAILSTAND_VERSION);
+}
+
+QString notesDetail() {
+    return onMac() ? QStringLiteral("Your private notes, saved on this Mac")
+                   : QStringLiteral("Your private notes, saved on this computer");
+}
+
+QString savedOnThisComputer() {
+    return onMac() ? QStringLiteral("Saved on this Mac") : QStringLiteral("Saved on this computer");
+}
+
+} // namespace PlatformWords

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The few texts that name the computer the program runs on.
+namespace PlatformWords {
+QString productLine();         // "Hailstand for Linux 1.0.0"
+QString notesDetail();         // "Your private notes, saved on this computer"
+QString savedOnThisComputer(); // "Saved on this computer"
+} // namespace PlatformWords

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The status item: the program's icon in the system tray and its menu. Where the desktop has
+// no tray, the program runs without one.
+class StatusMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusMenu(QObject *parent = nullptr);
+    ~StatusMenu() override;
+
+    bool isVisible() const;
+    // Builds the menu afresh for the shortcut, given in its display form.
+    void rebuild(const QString &shortcutDisplay);
+    QMenu *menu() const { return m_menu.get(); }
+
+Q_SIGNALS:
+    void openPagerRequested();
+    void settingsRequested();
+    void websiteRequested();
+    void quitRequested();
+
+private:
+    std::unique_ptr<QMenu> m_menu;
+    QSystemTrayIcon *m_tray = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config/ConfigStore.h"
+#include "fake/FixedClock.h"
+#include "fake/ManualScheduler.h"
+#include "fake/RecordingDesktop.h"
+#include "notes/NotesStore.h"
+#include "pager/PagerModel.h"
+#include "platform/UserDefaults.h"
+#include "teams/Teams.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A pager model on a private program folder, with a pinned clock, a hand-driven scheduler and
+// a recording desktop.
+struct PagerFixture {
+    QTemporaryDir tmp;
+    FixedClock clock{QDateTime(QDate(2025, 3, 4), QTime(9, 0))};
+    ManualScheduler scheduler{&clock};
+    RecordingDesktop desktop{&clock};
+    UserDefaults defaults{tmp.path() + QStringLiteral("/Hailstand.conf")};
+    ProgramFolder folder{tmp.path() + QStringLiteral("/Hailstand")};
+    ConfigStore store{folder, clock};
+    NotesStore notes{folder, clock};
+    Teams teams{desktop, defaults, clock, scheduler, Teams::linuxAppIds()};
+    PagerModel model{AppConfig(), store, notes, teams, clock, scheduler};
+
+    // Stores the configuration and opens the pager on it.
+    void use(const AppConfig &config) {
+        store.save(config);
+        model.reset();
+    }
+
+    // A configuration with `count` people named "Person 1" … and addresses p1@example.org ….
+    static AppConfig people(int count);
+};

@@ -1,0 +1,232 @@
+#include "Avatar.h"
+#include "PagerFixture.h"
+#include "PagerRowDelegate.h"
+#include "PagerRowsModel.h"
+#include "PagerView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// The pager view drawn on the offscreen platform, driven through its model and with clicks.
+class TestPagerView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PagerFixture> f;
+    std::unique_ptr<PagerView> view;
+
+    template <typename T> T *find(const char *name) {
+        T *widget = view->findChild<T *>(QString::fromLatin1(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QListView *list() { return find<QListView>("pagerList"); }
+
+    // Renders one row of the list into an image, as the delegate draws it.
+    QImage renderRow(int row) {
+        QListView *l = list();
+        QStyleOptionViewItem option;
+        option.initFrom(l);
+        option.rect = QRect(0, 0, 400, PagerRowDelegate::choiceRowHeight);
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        l->itemDelegate()->paint(&painter, option, l->model()->index(row, 0));
+        return image;
+    }
+
+private Q_SLOTS:
+    void init() {
+        f = std::make_unique<PagerFixture>();
+        AppConfig config = PagerFixture::people(12);
+        config.contacts[0].info = InfoMap{{"title", "Boss"}};
+        ContactGroup team;
+        team.name = QStringLiteral("design team");
+        team.members = {"p1@example.org", "p2@example.org", "nobody@example.org"};
+        config.groups = {team};
+        PagerAction urgent = PagerAction::make("Hurry", "urgent", "Please call me, {firstName}");
+        config.defaultActions = {PagerAction::make("Call now", "call"), urgent};
+        f->use(config);
+        view = std::make_unique<PagerView>(f->model, f->teams);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void cleanup() {
+        view.reset();
+        f.reset();
+    }
+
+    void textsPerStage_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("field");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("people") << 0 << "Hailstand" << true
+                                << "Type to search people, titles or notes"
+                                << "Type to search · 1–9, 0 or Return to pick · Esc to close";
+        QTest::newRow("actions") << 1 << "Person 1" << false << ""
+                                 << "1–9, 0 or Return to choose · Esc = back";
+        QTest::newRow("compose") << 2 << "Message to Person 1" << true
+                                 << "Type your message, then press Return"
+                                 << "Return to send · Esc = back";
+        QTest::newRow("meeting")
+            << 3 << "Meeting with Person 1" << true << "Meeting subject"
+            << "Edit the subject, pick a time with ↑ ↓, Return opens it in Teams · Esc = back";
+        QTest::newRow("task")
+            << 4 << "Task for Person 1" << true << "What needs doing?"
+            << "Type the task, pick a due date with ↑ ↓, Return to send · Esc = back";
+    }
+    void textsPerStage() {
+        QFETCH(int, stage);
+        QFETCH(QString, title);
+        QFETCH(bool, field);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, footer);
+        const Target person = f->model.entries().first();
+        const Stage stages[] = {Stage::people(), Stage::actions(person),
+                                Stage::compose(person, PagerAction::make("T", "custom")),
+                                Stage::meeting(person), Stage::task(person)};
+        f->model.setStage(stages[stage]);
+        QCOMPARE(find<QLabel>("headerTitle")->text(), title);
+        QCOMPARE(find<QLineEdit>("pagerField")->isVisible(), field);
+        if (field)
+            QCOMPARE(find<QLineEdit>("pagerField")->placeholderText(), placeholder);
+        QCOMPARE(find<QLabel>("footerHint")->text(), footer);
+        QCOMPARE(find<QLabel>("composeHint")->isVisible(), stage == 2);
+        if (stage == 2)
+            QCOMPARE(find<QLabel>("composeHint")->text(),
+                     QStringLiteral("Return sends · Esc goes back"));
+        QCOMPARE(list()->isVisible(), stage != 2);
+    }
+
+    void emptyStates() {
+        QLineEdit *field = find<QLineEdit>("pagerField");
+        QTest::keyClicks(field, "xyz");
+        QCOMPARE(f->model.query(), QStringLiteral("xyz"));
+        QVERIFY(!list()->isVisible());
+        QCOMPARE(find<QLabel>("emptyText")->text(), QStringLiteral("No one matches “xyz”."));
+        QVERIFY(!find<QPushButton>("addPeople")->isVisible());
+
+        f->use(AppConfig());
+        QCOMPARE(find<QLabel>("emptyText")->text(), QStringLiteral("No people yet."));
+        QVERIFY(find<QPushButton>("addPeople")->isVisible());
+        QSignalSpy settings(view.get(), &PagerView::settingsRequested);
+        QTest::mouseClick(find<QPushButton>("addPeople"), Qt::LeftButton);
+        QCOMPARE(settings.count(), 1);
+    }
+
+    void badgesOnTheFirstTenRowsOnly() {
+        QStringList badges;
+        for (int row = 0; row < 13; ++row)
+            badges << PagerRowDelegate::badge(row);
+        QCOMPARE(badges.join(u','), QStringLiteral("1,2,3,4,5,6,7,8,9,0,,,"));
+    }
+
+    void rowTexts() {
+        const QAbstractItemModel *rows = list()->model();
+        QCOMPARE(rows->rowCount(), 13);
+        QCOMPARE(rows->index(0, 0).data(PagerRowsModel::DetailRole).toString(),
+                 QStringLiteral("Boss"));
+        QCOMPARE(rows->index(0, 0).data(PagerRowsModel::InitialsRole).toString(),
+                 QStringLiteral("P1"));
+        const QModelIndex group = rows->index(12, 0);
+        QCOMPARE(group.data(PagerRowsModel::InitialsRole).toString(), QStringLiteral("DE"));
+        QCOMPARE(group.data(PagerRowsModel::DetailRole).toString(),
+                 QStringLiteral("Group · 2 people"));
+
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QCOMPARE(rows->index(1, 0).data(PagerRowsModel::DetailRole).toString(),
+                 QStringLiteral("URGENT · Please call me, Person"));
+        QCOMPARE(rows->index(2, 0).data(PagerRowsModel::TitleRole).toString(),
+                 QStringLiteral("Notes"));
+        QCOMPARE(rows->index(2, 0).data(PagerRowsModel::DetailRole).toString(),
+                 QStringLiteral("Your private notes, saved on this computer"));
+    }
+
+    void urgentBadgeIsRedEvenWhenNotSelected() {
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        f->model.setSelected(0); // the urgent action is row 1
+        const QPoint badgeCentre(8 + 4, PagerRowDelegate::choiceRowHeight / 2);
+        QCOMPARE(renderRow(1).pixelColor(badgeCentre).name(), QStringLiteral("#ff3b30"));
+        QVERIFY(renderRow(0).pixelColor(badgeCentre).name() != QStringLiteral("#ff3b30"));
+    }
+
+    void clickOnTheTwelfthRowActivatesIndexEleven() {
+        QListView *l = list();
+        const QModelIndex row = l->model()->index(11, 0);
+        l->scrollTo(row);
+        const QRect rect = l->visualRect(row);
+        QVERIFY(l->viewport()->rect().contains(rect.center()));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          QPoint(rect.left() + 60, rect.center().y()));
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::Actions);
+        QCOMPARE(f->model.stage().target().name(), QStringLiteral("Person 12"));
+    }
+
+    void roundButtonsOfAPersonRow() {
+        QListView *l = list();
+        const QRect rect = l->visualRect(l->model()->index(1, 0));
+        QTest::mouseClick(
+            l->viewport(), Qt::LeftButton, {},
+            PagerRowDelegate::buttonRect(rect, PagerRowDelegate::Button::Message).center());
+        QCOMPARE(f->model.stage(), Stage::actions(f->model.entries().at(1)));
+
+        f->model.setStage(Stage::people());
+        QCoreApplication::processEvents();                      // lay the list out again
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // two clicks, not a double click
+        QSignalSpy notes(&f->model, &PagerModel::notesRequested);
+        QTest::mouseClick(
+            l->viewport(), Qt::LeftButton, {},
+            PagerRowDelegate::buttonRect(rect, PagerRowDelegate::Button::Notes).center());
+        QCOMPARE(notes.count(), 1);
+        QCOMPARE(notes.at(0).at(0).toString(), QStringLiteral("p:p2@example.org"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+
+        QTest::mouseClick(
+            l->viewport(), Qt::LeftButton, {},
+            PagerRowDelegate::buttonRect(rect, PagerRowDelegate::Button::Call).center());
+        QCOMPARE(f->desktop.opened, QStringList({"msteams:/l/call/0/0?users=p2@example.org"}));
+    }
+
+    void selectionFollowsStageAndQuery() {
+        f->model.setSelected(5);
+        QTest::keyClicks(find<QLineEdit>("pagerField"), "Person");
+        QCOMPARE(f->model.selected(), 0);
+        f->model.setSelected(3);
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QCOMPARE(f->model.selected(), 0);
+    }
+
+    void selectedRowIsKeptInView() {
+        QListView *l = list();
+        f->model.setSelected(12);
+        const QRect rect = l->visualRect(l->model()->index(12, 0));
+        QVERIFY(l->viewport()->rect().contains(rect));
+        QCOMPARE(l->height(), PagerView::listMaxHeight);
+
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QCOMPARE(l->height(), 3 * (PagerRowDelegate::choiceRowHeight + 2)); // short lists shrink
+    }
+
+    void avatarColours_data() {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("abc") << "abc" << int(Avatar::Colour::Red);
+        QTest::newRow("empty") << "" << int(Avatar::Colour::Blue);
+        QTest::newRow("beyond the BMP") << QString::fromUtf8("😀") << int((0x1F600 % 65536) % 8);
+    }
+    void avatarColours() {
+        QFETCH(QString, seed);
+        QFETCH(int, colour);
+        QCOMPARE(int(Avatar::colourFor(seed)), colour);
+    }
+};
+
+QTEST_MAIN(TestPagerView)
+#include "tst_PagerView.moc"

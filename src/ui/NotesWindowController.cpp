@@ -30,9 +30,9 @@ void NotesWindowController::show(const QString &key, const QString &title,
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowTitle(QStringLiteral("Notes \u00B7 ") + title);
     view->resize(460, 520);
-    // The closed window is gone by the time this runs; only its own entry is null.
-    connect(view, &QObject::destroyed, this, [this, key] {
-        if (m_open.value(key).isNull())
+    connect(view, &QObject::destroyed, this, [this, key, view] {
+        const QPointer<NotesView> current = m_open.value(key);
+        if (current.isNull() || current.data() == view)
             m_open.remove(key);
     });
     m_open.insert(key, view);

@@ -1,0 +1,110 @@
+#include "NotesView.h"
+#include "NotesWindowController.h"
+#include "TestFiles.h"
+#include "fake/FixedClock.h"
+#include "notes/NotesStore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNotesWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    FixedClock m_clock{QDateTime(QDate(2025, 2, 3), QTime(14, 5))};
+    std::unique_ptr<NotesStore> m_store;
+    std::unique_ptr<NotesWindowController> m_windows;
+
+    QString file() const { return m_tmp.path() + QStringLiteral("/Hailstand/notes.json"); }
+    static QPlainTextEdit *editor(NotesView *view) {
+        return view->findChild<QPlainTextEdit *>(QStringLiteral("notesEditor"));
+    }
+    NotesView *open(const QString &key) {
+        m_windows->show(key, QStringLiteral("Ann Lee"), QStringLiteral("Boss"));
+        NotesView *view = m_windows->window(key);
+        if (view)
+            QTest::qWait(1); // let the view finish loading
+        return view;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        m_store = std::make_unique<NotesStore>(ProgramFolder(m_tmp.path() + "/Hailstand"), m_clock,
+                                               QLocale(QLocale::English, QLocale::UnitedKingdom));
+        m_windows = std::make_unique<NotesWindowController>(*m_store);
+    }
+    void cleanup() {
+        m_windows.reset();
+        m_store.reset();
+        QFile::remove(file());
+    }
+
+    void oneWindowPerKey() {
+        NotesView *first = open("p:ann@x.org");
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Notes · Ann Lee"));
+        QCOMPARE(first->findChild<QLabel *>("notesSubtitle")->text(), QStringLiteral("Boss"));
+        QCOMPARE(open("p:ann@x.org"), first);
+        QCOMPARE(m_windows->openCount(), 1);
+        QVERIFY(open("g:team") != first);
+        QCOMPARE(m_windows->openCount(), 2);
+
+        editor(first)->setPlainText(QStringLiteral("remember"));
+        first->close();
+        QTRY_COMPARE(m_windows->openCount(), 1);
+        NotesView *again = open("p:ann@x.org");
+        QVERIFY(again);
+        QCOMPARE(again->text(), QStringLiteral("remember"));
+    }
+
+    void openingDoesNotWriteButTypingDoes() {
+        TestFiles::write(file(), "{\n    \"p:ann@x.org\": \"kept\"\n}\n");
+        const QDateTime before = QFileInfo(file()).lastModified();
+        NotesView *view = open("p:ann@x.org");
+        QCOMPARE(view->text(), QStringLiteral("kept"));
+        QCOMPARE(TestFiles::read(file()), QByteArray("{\n    \"p:ann@x.org\": \"kept\"\n}\n"));
+        QCOMPARE(QFileInfo(file()).lastModified(), before);
+
+        editor(view)->setFocus();
+        QTest::keyClicks(editor(view), "!");
+        QCOMPARE(TestFiles::readObject(file())["p:ann@x.org"].toString(), QStringLiteral("!kept"));
+
+        editor(view)->selectAll();
+        QTest::keyClick(editor(view), Qt::Key_Backspace);
+        QVERIFY(!TestFiles::readObject(file()).contains("p:ann@x.org"));
+    }
+
+    void newEntry_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString stamp = QStringLiteral("— Mon 3 Feb 2025, 2:05 PM —");
+        QTest::newRow("empty note") << "" << stamp + "\n";
+        QTest::newRow("note with text") << "Met on Friday"
+                                        << "Met on Friday\n\n" + stamp + "\n";
+    }
+    void newEntry() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        m_store->set("p:ann@x.org", before);
+        NotesView *view = open("p:ann@x.org");
+        QTest::mouseClick(view->findChild<QPushButton *>("newEntry"), Qt::LeftButton);
+        QCOMPARE(view->text(), after);
+        QCOMPARE(m_store->get("p:ann@x.org"), after);
+    }
+
+    void copyAll() {
+        m_store->set("p:ann@x.org", "line one\nline two");
+        NotesView *view = open("p:ann@x.org");
+        QTest::mouseClick(view->findChild<QPushButton *>("copyAll"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line one\nline two"));
+    }
+};
+
+QTEST_MAIN(TestNotesWindow)
+#include "tst_NotesWindow.moc"

@@ -1,0 +1,107 @@
+#include "KeyPanel.h"
+#include "NotesView.h"
+#include "NotesWindowController.h"
+#include "PagerController.h"
+#include "PagerFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TestPagerController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PagerFixture> f;
+    std::unique_ptr<PagerController> pager;
+
+    QLineEdit *field() const {
+        return pager->panel()->findChild<QLineEdit *>(QStringLiteral("pagerField"));
+    }
+    void open() {
+        pager->show();
+        QVERIFY(QTest::qWaitForWindowActive(pager->panel()));
+    }
+
+private Q_SLOTS:
+    void init() {
+        f = std::make_unique<PagerFixture>();
+        f->store.save(PagerFixture::people(3));
+        f->desktop.active = 42; // the window in front before the pager opens
+        pager = std::make_unique<PagerController>(f->model, f->teams, f->desktop);
+    }
+    void cleanup() {
+        pager.reset();
+        f.reset();
+    }
+
+    void placement() {
+        QCOMPARE(PagerController::placement(QRect(0, 0, 1280, 800)), QPoint(420, 176));
+        QCOMPARE(PagerController::placement(QRect(1280, 24, 1920, 1056)), QPoint(2020, 256));
+    }
+
+    void showResetsAndTakesTheKeyboard() {
+        f->model.setQuery("old");
+        open();
+        QCOMPARE(f->model.query(), QString());
+        QCOMPARE(f->model.cfg().contacts.size(), 3);
+        QCOMPARE(pager->panel()->size(), QSize(440, 560));
+        QCOMPARE(QApplication::focusWidget(), field());
+    }
+
+    void keysOfThePanelReachTheModel() {
+        open();
+        QTest::keyClicks(field(), "Person");
+        QCOMPARE(f->model.query(), QStringLiteral("Person"));
+        QTest::keyClick(field(), Qt::Key_2);
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::Actions);
+        QCOMPARE(f->model.stage().target().name(), QStringLiteral("Person 2"));
+        QCOMPARE(f->model.query(), QStringLiteral("Person")); // the digit was not typed
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::People);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!pager->isOpen());
+    }
+
+    void keysOfOtherWindowsNeverReachTheModel() {
+        open();
+        NotesWindowController notes(f->notes);
+        notes.show("p:p1@example.org", "Person 1", "");
+        QPlainTextEdit *editor =
+            notes.window("p:p1@example.org")->findChild<QPlainTextEdit *>("notesEditor");
+        QTest::keyClick(editor, Qt::Key_1);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::People);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("1"));
+    }
+
+    void hideGivesTheKeyboardBackOnce() {
+        open();
+        pager->hide();
+        QVERIFY(!pager->isOpen());
+        pager->hide();
+        QCOMPARE(f->desktop.activations, QList<Desktop::WindowToken>({42}));
+    }
+
+    void losingTheKeyboardHidesWithoutHandingItBack() {
+        open();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!pager->isOpen());
+        QVERIFY(f->desktop.activations.isEmpty());
+    }
+
+    void shortcutTogglesWhileTheMenuAlwaysShows() {
+        pager->toggle();
+        QVERIFY(pager->isOpen());
+        pager->show();
+        QVERIFY(pager->isOpen());
+        pager->toggle();
+        QVERIFY(!pager->isOpen());
+    }
+};
+
+QTEST_MAIN(TestPagerController)
+#include "tst_PagerController.moc"

@@ -4,16 +4,20 @@
 
 #include <QHashFunctions>
 
+Target::Target()
+    : m_value([] {
+        // Every stage without a target holds one; they can share it.
+        static const std::shared_ptr<const Record> empty =
+            std::make_shared<const Record>(Contact());
+        return empty;
+    }()) {}
+
 Target Target::person(Contact contact) {
-    Target t;
-    t.m_value = std::move(contact);
-    return t;
+    return Target(Record(std::move(contact)));
 }
 
 Target Target::group(ContactGroup group) {
-    Target t;
-    t.m_value = std::move(group);
-    return t;
+    return Target(Record(std::move(group)));
 }
 
 QString Target::name() const {

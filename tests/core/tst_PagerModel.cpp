@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "teams/Teams.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -440,12 +441,14 @@ private Q_SLOTS:
         QTest::newRow("title") << "engineer" << QStringList{"Ann Archer"};
         QTest::newRow("department") << "SALES" << QStringList{"Bob Baker"};
         QTest::newRow("person note") << "parking" << QStringList{"Ann Archer"};
-        QTest::newRow("group note") << "pager duty" << QStringList{"Ghosts"};
+        QTest::newRow("group note, the last text of all") << "duty rota" << QStringList{"Ghosts"};
         QTest::newRow("accent counts") << "rene" << QStringList{};
         QTest::newRow("accent in capitals") << "REN\u00C9" << QStringList{"Ren\u00E9 Roux"};
         QTest::newRow("members are not searched") << "archer" << QStringList{"Ann Archer"};
         QTest::newRow("group name") << "tRio" << QStringList{"Trio"};
         QTest::newRow("no match across two texts") << "archer ann" << QStringList{};
+        QTest::newRow("not even with a NUL between them")
+            << QStringLiteral("archer") + QChar(0) + QStringLiteral("ann") << QStringList{};
         QTest::newRow("people before groups, settings order")
             << "t" << QStringList{"Ann Archer", "Cat Cole", "Eve East", "Kim Knox",
                                   "Team",       "Trio",     "Ghosts"};
@@ -461,6 +464,49 @@ private Q_SLOTS:
         for (const Target &t : p.model->entries())
             got.append(t.name());
         QCOMPARE(got, names);
+    }
+
+    // The search against the plainest reading of its rule, over many people and queries.
+    void searchAgreesWithFieldByFieldMatching() {
+        QRandomGenerator random(7);
+        const QStringList pieces{"a",      "b",      "c", "d", "e", "A", "B",
+                                 "\u00E9", "\u00C9", " ", ".", "@", "-", "\U0001F600"};
+        const auto text = [&](int length) {
+            QString t;
+            for (int i = 0; i < length; ++i)
+                t += pieces[random.bounded(pieces.size())];
+            return t;
+        };
+        AppConfig cfg;
+        for (int i = 0; i < 150; ++i) {
+            cfg.contacts.append(Contact(text(random.bounded(1, 12)), text(random.bounded(0, 9)),
+                                        text(random.bounded(0, 5)), text(random.bounded(0, 5))));
+        }
+        for (int i = 0; i < 20; ++i)
+            cfg.groups.append(group(text(random.bounded(1, 8)), {}));
+        Pager p(cfg);
+        for (const Contact &c : std::as_const(cfg.contacts))
+            p.notes.set(Target::person(c).notesKey(), text(random.bounded(0, 30)));
+
+        for (int round = 0; round < 300; ++round) {
+            const QString query = text(random.bounded(1, 4));
+            p.model->setQuery(query);
+            const QString q = query.trimmed().toCaseFolded();
+            const auto has = [&](const QString &field) { return field.toCaseFolded().contains(q); };
+            QList<Target> expected;
+            for (const Contact &c : std::as_const(cfg.contacts)) {
+                const Target t = Target::person(c);
+                if (q.isEmpty() || has(c.name) || has(c.email) || has(c.field("title")) ||
+                    has(c.field("department")) || has(p.notes.get(t.notesKey())))
+                    expected.append(t);
+            }
+            for (const ContactGroup &g : std::as_const(cfg.groups)) {
+                const Target t = Target::group(g);
+                if (q.isEmpty() || has(g.name) || has(p.notes.get(t.notesKey())))
+                    expected.append(t);
+            }
+            QVERIFY2(p.model->entries() == expected, qPrintable(query));
+        }
     }
 
     void searchFollowsNotesAndSettings() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/HotkeyBackend.h"
+#include "platform/LoginItem.h"
+
+#include <memory>
+
+// The real desktop backends of the platform the program was built for.
+struct PlatformBackends {
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<HotkeyBackend> hotkey;
+    std::unique_ptr<LoginItem> loginItem;
+};
+
+// Creates the backends; call once the application object exists (they use its connection to the
+// display). Where the session lacks a feature the backends answer "no" rather than fail.
+PlatformBackends createPlatformBackends();

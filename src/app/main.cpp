@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     if (!instance.claim())
         return 0;
 
-    PlatformBackends backends = createPlatformBackends(&app);
+    PlatformBackends backends = createPlatformBackends();
     AppDelegate delegate(AppDelegate::Services{std::move(backends.desktop),
                                                std::move(backends.hotkey),
                                                std::move(backends.loginItem)},

@@ -121,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::read(s.settingsPath()), QByteArray("garbage"));
     }
 
+    void unchangedFileIsNotDecodedAgain() {
+        const ConfigStore s = store();
+        TestFiles::write(s.settingsPath(), R"({"DefaultActions": [{"Label": "A"}]})");
+        const AppConfig first = s.load();
+        QCOMPARE(s.load(), first); // same bytes: same records, ids included
+        TestFiles::write(s.settingsPath(), R"({"DefaultActions": [{"Label": "B"}]})");
+        QCOMPARE(s.load().defaultActions[0].label, QStringLiteral("B"));
+        // A save invalidates what was decoded, even when it writes the same bytes again.
+        const AppConfig before = s.load();
+        QVERIFY(s.save(before));
+        const AppConfig after = s.load();
+        QVERIFY(after.defaultActions[0].id != before.defaultActions[0].id);
+        TestFiles::write(s.settingsPath(), "[]");
+        QCOMPARE(s.load().defaultActions, AppConfig::builtInActions());
+    }
+
     void tenThousandPeopleRoundTrip() {
         AppConfig config;
         for (int i = 0; i < 10000; ++i) {

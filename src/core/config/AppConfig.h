@@ -32,4 +32,6 @@ struct AppConfig {
     std::optional<Contact> contact(const QString &email) const;
     // The group's members resolved to people, in member order; unknown addresses are skipped.
     QList<Contact> members(const ContactGroup &group) const;
+
+    friend bool operator==(const AppConfig &, const AppConfig &) = default;
 };

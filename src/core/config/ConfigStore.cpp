@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
+#include <QHashFunctions>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -19,7 +20,16 @@ AppConfig ConfigStore::load() const {
     const std::optional<QByteArray> bytes = PrivateFile(settingsPath()).read();
     if (!bytes)
         return AppConfig();
-    return ConfigCodec::decode(*bytes).value_or(AppConfig());
+    const size_t hash = qHashBits(bytes->constData(), size_t(bytes->size()), 0x48614c53);
+    if (m_last && m_last->size == bytes->size() && m_last->hash == hash)
+        return m_last->config;
+    const std::optional<AppConfig> config = ConfigCodec::decode(*bytes);
+    if (!config) {
+        m_last.reset();
+        return AppConfig();
+    }
+    m_last = Decoded{bytes->size(), hash, *config};
+    return *config;
 }
 
 bool ConfigStore::save(const AppConfig &config) const {
@@ -39,5 +49,6 @@ bool ConfigStore::save(const AppConfig &config) const {
     for (auto it = fresh.begin(); it != fresh.end(); ++it)
         merged.insert(it.key(), it.value());
 
+    m_last.reset();
     return file.replace(current, readable, ConfigCodec::serialize(merged), m_clock.now());
 }

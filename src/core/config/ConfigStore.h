@@ -3,10 +3,14 @@
 #include "config/AppConfig.h"
 #include "storage/ProgramFolder.h"
 
+#include <optional>
+
 class Clock;
 
 // Reads and writes the settings file, "settings.json" in the program folder. Every load reads
-// the file again; every save writes it whole, keeping top-level keys this program does not know.
+// the file again — but when its bytes are those of the previous load, the configuration decoded
+// then is handed out again instead of decoding it anew. Every save writes the file whole,
+// keeping top-level keys this program does not know.
 class ConfigStore {
 public:
     ConfigStore(ProgramFolder folder, const Clock &clock);
@@ -22,6 +26,14 @@ public:
     bool save(const AppConfig &config) const;
 
 private:
+    // What the last load decoded, known by the size and hash of the bytes it came from.
+    struct Decoded {
+        qsizetype size = -1;
+        size_t hash = 0;
+        AppConfig config;
+    };
+
     ProgramFolder m_folder;
     const Clock &m_clock;
+    mutable std::optional<Decoded> m_last;
 };

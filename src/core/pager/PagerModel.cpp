@@ -35,14 +35,6 @@ QList<PagerAction> enabled(const QList<PagerAction> &actions) {
     return result;
 }
 
-// AppConfig has no equality of its own; this one compares every field.
-bool sameConfig(const AppConfig &a, const AppConfig &b) {
-    return a.hotkey == b.hotkey && a.myName == b.myName && a.linkScheme == b.linkScheme &&
-           a.autoSend == b.autoSend && a.pasteDelayMs == b.pasteDelayMs &&
-           a.meetingMinutes == b.meetingMinutes && a.setupComplete == b.setupComplete &&
-           a.defaultActions == b.defaultActions && a.contacts == b.contacts && a.groups == b.groups;
-}
-
 } // namespace
 
 PagerModel::PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &notes, Teams &teams,
@@ -56,7 +48,7 @@ PagerModel::PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &note
     , m_scheduler(scheduler) {}
 
 void PagerModel::setCfg(const AppConfig &cfg) {
-    if (sameConfig(cfg, m_cfg))
+    if (cfg == m_cfg)
         return;
     if (cfg.contacts != m_cfg.contacts || cfg.groups != m_cfg.groups)
         m_indexStale = true;

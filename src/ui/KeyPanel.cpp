@@ -1,6 +1,8 @@
 #include "KeyPanel.h"
 
 #include <QEvent>
+#include <QPainterPath>
+#include <QRegion>
 
 KeyPanel::KeyPanel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -28,4 +30,12 @@ bool KeyPanel::event(QEvent *event) {
         break;
     }
     return QWidget::event(event);
+}
+
+void KeyPanel::resizeEvent(QResizeEvent *event) {
+    // Without a compositor the transparent corners would show black: clip them away.
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(rect()), 14, 14);
+    setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    QWidget::resizeEvent(event);
 }

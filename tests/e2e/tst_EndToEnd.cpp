@@ -1,0 +1,246 @@
+#include "TestFiles.h"
+#include "XvfbServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The built program as a user meets it: a private X server with a window manager, private XDG
+// folders holding a prepared settings file, and a stand-in Teams registered for msteams: links
+// that notes the links it is started with and the keys its window receives.
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QProcess m_hailstand;
+    QList<QProcess *> m_others;
+
+    QString path(const QString &relative) const { return m_root->filePath(relative); }
+    QString logPath() const { return path("fake-teams.log"); }
+    QStringList log() const {
+        return QString::fromUtf8(TestFiles::read(logPath())).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QStringList logLines(const QString &prefix) const {
+        QStringList lines;
+        for (const QString &line : log()) {
+            if (line.startsWith(prefix))
+                lines << line;
+        }
+        return lines;
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_DIRS", path("system-data"));
+        env.insert("XDG_CONFIG_DIRS", path("system-config"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("FAKE_TEAMS_LOG", logPath());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+
+    void writeSettings(bool autoSend) {
+        const QByteArray settings = R"({
+  "SetupComplete": true, "MyName": "Sam", "PasteDelayMs": 1500, "AutoSend": )" +
+                                    QByteArray(autoSend ? "true" : "false") + R"(,
+  "Contacts": [
+    {"Name": "Ann Lee", "Email": "ann.lee@example.org", "Info": {"title": "Head of Design"}},
+    {"Name": "Bob Marsh", "Email": "bob@example.org", "External": true},
+    {"Name": "Dev Patel", "Email": "dev@example.org"}
+  ],
+  "Groups": [{"Name": "Design team", "Members": ["ann.lee@example.org", "dev@example.org"]}]
+})";
+        TestFiles::write(path("data/Hailstand/settings.json"), settings);
+    }
+
+    // Another application, holding the keyboard before the pager opens.
+    void startEditor() {
+        auto *editor = new QProcess(this);
+        QProcessEnvironment env = environment();
+        env.insert("FAKE_WINDOW_CLASS", "e2e-editor");
+        editor->setProcessEnvironment(env);
+        editor->start(FAKE_TEAMS_BINARY, {});
+        m_others << editor;
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowClass(), QStringLiteral("e2e-editor"), 10000);
+    }
+
+    static QString activeWindowClass() {
+        QByteArray id;
+        if (XvfbServer::xdotool({"getactivewindow"}, &id) != 0)
+            return {};
+        QByteArray wmClass;
+        if (XvfbServer::run("xprop", {"-id", QString::fromLatin1(id.trimmed()), "WM_CLASS"},
+                            &wmClass) != 0)
+            return {};
+        // WM_CLASS(STRING) = "instance", "class"
+        const QList<QByteArray> parts = wmClass.split('"');
+        return parts.size() >= 4 ? QString::fromUtf8(parts.at(3)) : QString();
+    }
+    static QString activeWindowName() {
+        QByteArray name;
+        XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
+        return QString::fromUtf8(name.trimmed());
+    }
+    static void key(const QString &keys) { XvfbServer::xdotool({"key", "--delay", "60", keys}); }
+    static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "60", text}); }
+
+    // Presses the shortcut until the pager is in front: the first presses may come before the
+    // program has started and grabbed it.
+    void openPager() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            key("ctrl+alt+space");
+            for (int i = 0; i < 10; ++i) {
+                QTest::qWait(50);
+                if (activeWindowName() == u"Hailstand")
+                    return;
+            }
+        }
+        QFAIL("the pager did not open");
+    }
+
+    void startHailstand() {
+        m_hailstand.setProcessEnvironment(environment());
+        m_hailstand.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_hailstand.start(HAILSTAND_BINARY, {});
+        QVERIFY(m_hailstand.waitForStarted());
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_root = std::make_unique<QTemporaryDir>();
+        for (const char *folder : {"data/applications", "config", "system-data", "system-config"})
+            QVERIFY(QDir().mkpath(path(folder)));
+        QVERIFY(QDir().mkpath(path("runtime")));
+        QFile::setPermissions(path("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TestFiles::write(
+            path("data/applications/fake-teams.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Fake Teams\nExec=\"" FAKE_TEAMS_BINARY
+            "\" %u\nMimeType=x-scheme-handler/msteams;\n");
+        TestFiles::write(path("config/mimeapps.list"),
+                         "[Default Applications]\nx-scheme-handler/msteams=fake-teams.desktop\n");
+    }
+
+    void cleanup() {
+        if (m_hailstand.state() != QProcess::NotRunning) {
+            m_hailstand.terminate();
+            if (!m_hailstand.waitForFinished(3000))
+                m_hailstand.kill();
+            m_hailstand.waitForFinished(1000);
+        }
+        for (QProcess *other : std::as_const(m_others)) {
+            other->kill();
+            other->waitForFinished(1000);
+            delete other;
+        }
+        m_others.clear();
+        // Teams stand-ins started by the desktop for the links.
+        for (const QString &line : logLines("started ")) {
+            const qint64 pid = line.section(u' ', 2, 2).toLongLong();
+            if (pid > 0)
+                XvfbServer::run("kill", {QString::number(pid)});
+        }
+        m_root.reset();
+    }
+
+    void messageTemplateEndsInTeamsWithReturn() {
+        writeSettings(true);
+        startEditor();
+        startHailstand();
+        openPager();
+        if (const QString shot = qEnvironmentVariable("HAILSTAND_SCREENSHOT"); !shot.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+        }
+        type("ann");
+        key("1");
+        key("2"); // "Please come to my office"
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral(
+                     "link msteams:/l/chat/0/0?users=ann.lee@example.org&message=Hi%20Ann%2C"
+                     "%20please%20come%20to%20my%20office%20when%20you%20have%20a%20moment."));
+        // Return comes after the paste delay, once, into the stand-in Teams.
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("release Return").size(), 1, 10000);
+        QTest::qWait(1500);
+        QCOMPARE(logLines("press Return").size(), 1);
+        QCOMPARE(logLines("release Return").size(), 1);
+    }
+
+    void withoutAutomaticSendingNothingIsPressed() {
+        writeSettings(false);
+        startHailstand();
+        openPager();
+        type("bob");
+        key("Return");
+        key("9"); // "Open chat"
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral("link msteams:/l/chat/0/0?users=bob@example.org"));
+        key("2"); // the pager is closed: the stand-in gets the key, and it is no pick
+        QTest::qWait(3000);
+        QVERIFY(logLines("press Return").isEmpty());
+        QCOMPARE(logLines("link ").size(), 1);
+    }
+
+    void escapeGivesTheKeyboardBack() {
+        writeSettings(true);
+        startEditor();
+        startHailstand();
+        openPager();
+        QCOMPARE(activeWindowClass(), QStringLiteral("Hailstand"));
+        key("Escape");
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowClass(), QStringLiteral("e2e-editor"), 5000);
+        // The shortcut toggles: pressed while the pager is open, it closes it.
+        openPager();
+        key("ctrl+alt+space");
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowClass(), QStringLiteral("e2e-editor"), 5000);
+    }
+
+    void notesAreFoundBySearch() {
+        writeSettings(true);
+        startHailstand();
+        openPager();
+        type("dev");
+        key("1");
+        key("0"); // the tenth action: "Notes"
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
+        type("likes espresso");
+        QTRY_COMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
+                         .toString(),
+                     QStringLiteral("likes espresso"));
+
+        openPager();
+        type("espresso");
+        key("1");
+        key("9"); // "Open chat" of whoever the search found
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral("link msteams:/l/chat/0/0?users=dev@example.org"));
+    }
+
+    void secondStartLeavesTheFirstInCharge() {
+        writeSettings(true);
+        startHailstand();
+        openPager();
+        key("Escape");
+        QProcess second;
+        second.setProcessEnvironment(environment());
+        second.start(HAILSTAND_BINARY, {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        // The first one was asked to open its pager, and still owns the shortcut.
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 5000);
+        key("Escape");
+        openPager();
+        QCOMPARE(m_hailstand.state(), QProcess::Running);
+    }
+};
+
+HAILSTAND_XVFB_TEST_MAIN(TestEndToEnd, QApplication, XvfbServer::WindowManager::Openbox)
+#include "tst_EndToEnd.moc"

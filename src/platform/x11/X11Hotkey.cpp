@@ -36,9 +36,11 @@ X11Hotkey::X11Hotkey(QObject *parent)
 }
 
 X11Hotkey::~X11Hotkey() {
+    // Once the application is gone so is its connection, and the server has dropped our grabs.
+    if (!m_x11 || !QCoreApplication::instance())
+        return;
     releaseKeys();
-    if (m_x11 && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 bool X11Hotkey::grab(quint32 keyCode, quint32 modifiers) {
@@ -72,6 +74,8 @@ bool X11Hotkey::grabKeys() {
     for (const quint8 keycode : keycodes) {
         for (const quint16 lock : X11Keys::lockVariants(numLock)) {
             const Grab grab{keycode, quint16(m_modifiers | lock)};
+            // owner_events off: every key event of the grab, its release included, comes to
+            // the root window, even while one of our own windows has the keyboard.
             requests.append({grab, xcb_grab_key_checked(m_x11.connection, 0, m_x11.root,
                                                         grab.modifiers, grab.keycode,
                                                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)});

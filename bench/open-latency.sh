@@ -150,8 +150,11 @@ write_settings() {
             "Quality Assurance", department, "|")
         nm = split("contoso.com|fabrikam-engineering.com|northwind-traders.co.uk|" \
             "tailspin-toys.de|adatum-corporation.com|woodgrove-financial.com", domain, "|")
-        nn = split("Prefers a call after 10am|Out on Fridays|Works from the Lisbon office|" \
-            "Ask about the Q3 budget|Night owl: replies late|Covers the on-call rota", note, "|")
+        nn = split("Prefers a call after 10am, never before the stand-up|Out on Fridays|" \
+            "Works from the Lisbon office, one hour behind|Ask about the Q3 budget review|" \
+            "Night owl: replies late, better on chat than mail|" \
+            "Covers the on-call rota every other week|Back-up for payroll approvals|" \
+            "Met at the spring offsite; knows the old billing system", note, "|")
 
         print "{"
         print "    \"AutoSend\": true,"
@@ -174,7 +177,7 @@ write_settings() {
             print "                \"department\": " q(pick(department, nd)) ","
             print "                \"title\": " q(title)
             print "            },"
-            noted = rand() < 0.2
+            noted = rand() < 0.3
             print "            \"Name\": " q(name) (noted ? "," : "")
             if (noted) print "            \"Note\": " q(pick(note, nn))
             print "        }" (i < count ? "," : "")

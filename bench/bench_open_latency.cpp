@@ -28,7 +28,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -729,6 +728,8 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+    // Figures line by line, also into a pipe, so they come out in order with any failure.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Bench bench(parseOptions(argc, argv));
     return bench.run();
 }

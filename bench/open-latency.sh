@@ -192,22 +192,50 @@ write_settings() {
 
 # --- the program -------------------------------------------------------------------------------
 
+# The program under measurement and its output.
+program=
+program_log=
+
+# Stops the run when the program has ended.
+check_program() {
+    if ! kill -0 "$program" 2>/dev/null; then
+        echo "open-latency: hailstand has ended; its output:" >&2
+        cat "$program_log" >&2
+        exit 1
+    fi
+}
+
+# In the background, so that a signal to this script stops the run at once.
+run_bench() {
+    local status=0
+    "$bench" "$@" &
+    pids+=($!)
+    wait $! || status=$?
+    unset 'pids[${#pids[@]}-1]'
+    check_program
+    return $status
+}
+
 megabytes() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
-memory() {
-    local pid=$1 rss pss
-    rss=$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup")
-    pss=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
-    echo "RSS $(megabytes "$rss") MB, PSS $(megabytes "$pss") MB"
+print_memory() {
+    local rss pss
+    check_program
+    rss=$(awk '/^Rss:/ { print $2 }' "/proc/$program/smaps_rollup")
+    pss=$(awk '/^Pss:/ { print $2 }' "/proc/$program/smaps_rollup")
+    printf '%-32s RSS %s MB, PSS %s MB\n' "idle memory $1:" "$(megabytes "$rss")" \
+        "$(megabytes "$pss")"
 }
 
 # Idle: no processor time used for half a second.
 wait_idle() {
-    local pid=$1 before after quiet=0
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    local before after quiet=0
+    check_program
+    before=$(awk '{ print $14 + $15 }' "/proc/$program/stat")
     for _ in $(seq 300); do
         sleep 0.1
-        after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+        check_program
+        after=$(awk '{ print $14 + $15 }' "/proc/$program/stat")
         if [ "$after" = "$before" ]; then
             quiet=$((quiet + 1))
             [ $quiet -ge 5 ] && return 0
@@ -219,7 +247,7 @@ wait_idle() {
 }
 
 run_for() {
-    local count=$1 home=$root/run-$1 settings pid
+    local count=$1 home=$root/run-$1 settings
     settings=$home/data/Hailstand/settings.json
     mkdir -p "$home"/{data/Hailstand,config,cache,state,system-data,system-config,home,runtime}
     chmod 700 "$home/runtime" "$home/data/Hailstand"
@@ -237,26 +265,23 @@ run_for() {
         DBUS_SESSION_BUS_ADDRESS="unix:path=$home/runtime/no-bus" \
         QT_QPA_PLATFORM=xcb \
         "$hailstand" >"$home/hailstand.log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    wait_idle "$pid"
-    echo "idle after start:                 $(memory "$pid")"
+    program=$!
+    program_log=$home/hailstand.log
+    pids+=("$program")
+    wait_idle
+    print_memory "after start"
 
-    "$bench" --label "ten openings" --warmup 0 --rounds 10
+    # The first of these openings is the first since start.
+    run_bench --label "ten openings" --warmup 0 --rounds 10
     sleep 1
-    echo "idle after ten openings:          $(memory "$pid")"
+    print_memory "after ten openings"
 
-    "$bench" --label "settings unchanged" --warmup 5 --rounds 30
-    "$bench" --label "settings changed" --warmup 3 --rounds 30 --rewrite "$settings"
+    run_bench --label "settings unchanged" --warmup 5 --rounds 30
+    run_bench --label "settings changed" --warmup 3 --rounds 30 --rewrite "$settings"
     sleep 1
-    echo "idle after all $((10 + 35 + 33)) openings:        $(memory "$pid")"
+    print_memory "after $((10 + 35 + 33)) openings"
 
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "open-latency: hailstand ended during the run; its output:" >&2
-        cat "$home/hailstand.log" >&2
-        exit 1
-    fi
-    stop "$pid"
+    stop "$program"
     unset 'pids[${#pids[@]}-1]'
 }
 

@@ -34,6 +34,7 @@ void AppDelegate::launch() {
     m_model =
         std::make_unique<PagerModel>(m_config, m_store, m_notes, *m_teams, m_clock, m_scheduler);
     m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
+    m_pager->prepare(); // the first opening should be as quick as every other
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);

@@ -30,7 +30,9 @@ QPoint PagerController::placement(const QRect &available) {
                   available.top() + qRound(0.22 * available.height()));
 }
 
-void PagerController::createPanel() {
+void PagerController::prepare() {
+    if (m_panel)
+        return;
     m_panel = new KeyPanel;
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +44,7 @@ void PagerController::createPanel() {
         hide();
     });
     connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::hide);
+    m_panel->winId(); // the native window too
 }
 
 bool PagerController::isOpen() const {
@@ -61,8 +64,7 @@ void PagerController::show() {
     if (!m_panel || active != Desktop::WindowToken(m_panel->winId()))
         m_previousWindow = active;
     m_model.reset();
-    if (!m_panel)
-        createPanel();
+    prepare();
 
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)

@@ -23,6 +23,8 @@ public:
                     QObject *parent = nullptr);
     ~PagerController() override;
 
+    // Builds the panel and its view ahead of the first opening, so that opening only shows it.
+    void prepare();
     void show();
     void hide();
     // Hides the panel when it is open, shows it otherwise.
@@ -44,7 +46,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createPanel();
     void installKeys();
     void removeKeys();
 

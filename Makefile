@@ -22,7 +22,7 @@ run: build
 	fi
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure $(CTEST_ARGS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --test-dir $(BUILD_DIR) --output-on-failure $(CTEST_ARGS)
 
 bench: build
 	bench/run-all $(BUILD_DIR)

@@ -10,12 +10,13 @@ NotesWindowController::NotesWindowController(NotesStore &store, QObject *parent)
     , m_store(store) {}
 
 NotesWindowController::~NotesWindowController() {
-    for (const QPointer<NotesView> &view : std::as_const(m_open))
-        delete view.data();
+    const QList<QObject *> windows = m_open.values();
+    m_open.clear();
+    qDeleteAll(windows);
 }
 
 NotesView *NotesWindowController::window(const QString &key) const {
-    return m_open.value(key).data();
+    return qobject_cast<NotesView *>(m_open.value(key));
 }
 
 void NotesWindowController::show(const QString &key, const QString &title,
@@ -30,9 +31,8 @@ void NotesWindowController::show(const QString &key, const QString &title,
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowTitle(QStringLiteral("Notes \u00B7 ") + title);
     view->resize(460, 520);
-    connect(view, &QObject::destroyed, this, [this, key, view] {
-        const QPointer<NotesView> current = m_open.value(key);
-        if (current.isNull() || current.data() == view)
+    connect(view, &QObject::destroyed, this, [this, key](QObject *window) {
+        if (m_open.value(key) == window)
             m_open.remove(key);
     });
     m_open.insert(key, view);

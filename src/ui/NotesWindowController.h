@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class NotesStore;
 class NotesView;
@@ -22,5 +21,7 @@ public:
 
 private:
     NotesStore &m_store;
-    QHash<QString, QPointer<NotesView>> m_open;
+    // Kept as QObject: an entry is removed while its window is being destroyed, when it is no
+    // longer a NotesView.
+    QHash<QString, QObject *> m_open;
 };

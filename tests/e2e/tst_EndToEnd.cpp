@@ -224,6 +224,18 @@ private Q_SLOTS:
                  QStringLiteral("link msteams:/l/chat/0/0?users=dev@example.org"));
     }
 
+    void firstRunStoresTheFlagBeforeWelcoming() {
+        startHailstand();
+        const QString settings = path("data/Hailstand/settings.json");
+        QTRY_COMPARE_WITH_TIMEOUT(TestFiles::readObject(settings)["SetupComplete"].toBool(), true,
+                                  10000);
+        QCOMPARE(TestFiles::unixMode(settings), 0600);
+        QCOMPARE(TestFiles::unixMode(path("data/Hailstand")), 0700);
+        // The welcome is in front; the pager still opens over it.
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 10000);
+        openPager();
+    }
+
     void secondStartLeavesTheFirstInCharge() {
         writeSettings(true);
         startHailstand();

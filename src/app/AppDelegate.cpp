@@ -87,6 +87,8 @@ void AppDelegate::showAlert(const QString &message, const QString &informativeTe
     QTimer::singleShot(0, this, [message, informativeText] {
         auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hailstand"), message,
                                     QMessageBox::Ok);
+        // The texts carry names the user typed: never read them as markup.
+        box->setTextFormat(Qt::PlainText);
         box->setInformativeText(informativeText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();

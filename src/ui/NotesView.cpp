@@ -27,6 +27,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     heading->setSpacing(2);
     auto *titleLabel = new QLabel(title);
     titleLabel->setObjectName(QStringLiteral("notesTitle"));
+    titleLabel->setTextFormat(Qt::PlainText);
     QFont titleFont = titleLabel->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     titleFont.setBold(true);
@@ -35,6 +36,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     if (!subtitle.isEmpty()) {
         auto *subtitleLabel = new QLabel(subtitle);
         subtitleLabel->setObjectName(QStringLiteral("notesSubtitle"));
+        subtitleLabel->setTextFormat(Qt::PlainText);
         subtitleLabel->setForegroundRole(QPalette::PlaceholderText);
         heading->addWidget(subtitleLabel);
     }

@@ -79,11 +79,10 @@ QString PagerRowsModel::personSubtitle(int row) const {
     const Target &target = m_targets.at(row);
     if (target.isPerson())
         return target.contact().subtitle();
+    // Resolving a group's members walks all people: once per row and snapshot is enough.
     auto cached = m_groupSubtitles.constFind(row);
-    if (cached == m_groupSubtitles.cend()) {
-        const qsizetype count = m_model.cfg().members(target.group()).size();
-        cached = m_groupSubtitles.insert(row, QStringLiteral("Group \u00B7 %1 people").arg(count));
-    }
+    if (cached == m_groupSubtitles.cend())
+        cached = m_groupSubtitles.insert(row, m_model.subtitle(target));
     return *cached;
 }
 

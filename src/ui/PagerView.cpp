@@ -138,8 +138,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     connect(m_addPeople, &QPushButton::clicked, this, &PagerView::settingsRequested);
     connect(m_field, &QLineEdit::textEdited, this, &PagerView::fieldEdited);
     connect(m_delegate, &PagerRowDelegate::rowClicked, &m_model, &PagerModel::activate);
-    connect(m_delegate, &PagerRowDelegate::buttonClicked, this,
-            [this](int row, PagerRowDelegate::Button button) { buttonClicked(row, int(button)); });
+    connect(m_delegate, &PagerRowDelegate::buttonClicked, this, &PagerView::buttonClicked);
 
     connect(&m_model, &PagerModel::stageChanged, this, &PagerView::stageChanged);
     connect(&m_model, &PagerModel::queryChanged, this, &PagerView::queryChanged);
@@ -256,17 +255,11 @@ void PagerView::rowsChanged() {
 }
 
 void PagerView::updateListHeight() {
-    int natural = 0;
-    const int rows = m_rows->rowCount();
-    if (rows > 0) {
-        const int rowHeight =
-            m_rows->data(m_rows->index(0), PagerRowsModel::IsPersonRowRole).toBool()
-                ? PagerRowDelegate::personRowHeight
-                : PagerRowDelegate::choiceRowHeight;
-        // Each row is spaced by one pixel on every side.
-        natural = int(qMin<qint64>(qint64(rows) * (rowHeight + 2), listMaxHeight + 1));
-    }
-    m_list->setFixedHeight(qMin(natural, listMaxHeight));
+    const int rowHeight = m_rows->kind() == Stage::Kind::People ? PagerRowDelegate::personRowHeight
+                                                                : PagerRowDelegate::choiceRowHeight;
+    // Each row is spaced by one pixel on every side; long lists stop at the maximum and scroll.
+    const qint64 natural = qint64(m_rows->rowCount()) * (rowHeight + 2);
+    m_list->setFixedHeight(int(qMin<qint64>(natural, listMaxHeight)));
 }
 
 void PagerView::selectionChanged() {
@@ -283,11 +276,11 @@ void PagerView::fieldEdited(const QString &text) {
         m_model.setInput(text);
 }
 
-void PagerView::buttonClicked(int row, int button) {
+void PagerView::buttonClicked(int row, PagerRowDelegate::Button button) {
     if (m_rows->kind() != Stage::Kind::People || row >= m_rows->rowCount())
         return;
     const Target target = m_rows->targetAt(row);
-    switch (PagerRowDelegate::Button(button)) {
+    switch (button) {
     case PagerRowDelegate::Button::Call:
         m_model.run(
             PagerAction::make(QStringLiteral("Call"), QStringLiteral("call"), std::nullopt, true),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "PagerRowDelegate.h"
 #include "pager/Stage.h"
 
 #include <QWidget>
 
 class PagerModel;
-class PagerRowDelegate;
 class PagerRowsModel;
 class QLabel;
 class QLineEdit;
@@ -44,7 +44,7 @@ private:
     void rowsChanged();
     void selectionChanged();
     void fieldEdited(const QString &text);
-    void buttonClicked(int row, int button);
+    void buttonClicked(int row, PagerRowDelegate::Button button);
     void updateListHeight();
 
     PagerModel &m_model;

@@ -1,1 +1,0 @@
-#include "fake/FixedClock.h"

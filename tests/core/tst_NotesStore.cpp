@@ -89,6 +89,19 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "two"}}));
     }
 
+    void fileBrokenByHandDuringTheRunIsKept() {
+        NotesStore notes = store();
+        notes.set("p:a@x", "one");
+        TestFiles::write(file(), "{\"p:a@x\": \"hand\""); // cut short
+        notes.set("p:a@x", "two");
+        const QStringList backups = TestFiles::named(folder(), "notes.json.unreadable-");
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(TestFiles::read(folder() + "/" + backups[0]), QByteArray("{\"p:a@x\": \"hand\""));
+        notes.set("p:a@x", "three"); // over its own file again: nothing more to keep
+        QCOMPARE(TestFiles::named(folder(), "notes.json.unreadable-").size(), 1);
+        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "three"}}));
+    }
+
     void stamp() { QCOMPARE(store().stamp(), QString::fromUtf8("— Mon 3 Feb 2025, 2:05 PM —")); }
 };
 

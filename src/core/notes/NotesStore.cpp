@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -32,6 +33,7 @@ const QMap<QString, QString> &NotesStore::all() {
     if (const std::optional<QByteArray> bytes = PrivateFile(path()).read()) {
         const QJsonDocument document = QJsonDocument::fromJson(*bytes);
         if (document.isObject()) {
+            m_trusted = stampOfFile();
             const QJsonObject object = document.object();
             for (auto it = object.begin(); it != object.end(); ++it) {
                 if (it.value().isString())
@@ -60,9 +62,26 @@ void NotesStore::set(const QString &key, const QString &text) {
     for (auto it = notes.cbegin(); it != notes.cend(); ++it)
         object.insert(it.key(), it.value());
     const PrivateFile file(path());
-    const std::optional<QByteArray> current = file.read();
-    const bool readable = !current || isJsonObject(*current);
-    file.replace(current, readable, ConfigCodec::serialize(object), m_clock.now());
+    const QByteArray bytes = ConfigCodec::serialize(object);
+    const std::optional<FileStamp> now = stampOfFile();
+    bool written = false;
+    if (!now || (m_trusted && *now == *m_trusted)) {
+        written = file.write(bytes);
+    } else {
+        // Changed by someone else, or never readable: what is there may need keeping.
+        const std::optional<QByteArray> current = file.read();
+        const bool readable = !current || isJsonObject(*current);
+        written = file.replace(current, readable, bytes, m_clock.now());
+    }
+    if (written)
+        m_trusted = stampOfFile();
+}
+
+std::optional<NotesStore::FileStamp> NotesStore::stampOfFile() const {
+    const QFileInfo info(path());
+    if (!info.exists())
+        return std::nullopt;
+    return FileStamp{info.size(), info.lastModified()};
 }
 
 QString NotesStore::stamp() const {

@@ -2,6 +2,7 @@
 
 #include "storage/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMap>
 #include <QString>
@@ -32,6 +33,17 @@ private:
     ProgramFolder m_folder;
     const Clock &m_clock;
     QLocale m_locale;
+    // The file as this store last saw it readable (just read, or just written): while it is
+    // still so, a write need not read and check it first. Every keystroke of a notes window
+    // writes, and the file can hold thousands of notes.
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        friend bool operator==(const FileStamp &, const FileStamp &) = default;
+    };
+    std::optional<FileStamp> stampOfFile() const;
+
     std::optional<QMap<QString, QString>> m_cache;
+    std::optional<FileStamp> m_trusted;
     quint64 m_revision = 0;
 };

@@ -15,7 +15,16 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+// The main thread's own processor time: on a loaded machine the wall clock also counts the
+// time other programs had the processor.
+static double threadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 static AppConfig peopleConfig(int count) {
     AppConfig config;
@@ -57,17 +66,19 @@ static void run(int people) {
 
     const qint64 who = people / 2;
     const QString typed = QStringLiteral("Abcdefghij Klmnopqrst Uvwxyz abcdefghij klmnopqrst");
-    std::vector<double> burstMain, pacedMain, pacedDisk;
+    std::vector<double> burstMain, burstCpu, pacedMain, pacedCpu, pacedDisk;
     // As fast as keys can come: only the newest state is written.
     QElapsedTimer total;
     total.start();
     for (const QChar c : typed) {
         QElapsedTimer t;
         t.start();
+        const double cpu = threadMs();
         Contact person = model.contact(who);
         person.name += c;
         model.setContact(who, person);
         burstMain.push_back(double(t.nsecsElapsed()) / 1e6);
+        burstCpu.push_back(threadMs() - cpu);
     }
     QElapsedTimer settle;
     settle.start();
@@ -80,10 +91,12 @@ static void run(int people) {
     for (const QChar c : typed) {
         QElapsedTimer t;
         t.start();
+        const double cpu = threadMs();
         Contact person = model.contact(who);
         person.name += c;
         model.setContact(who, person);
         pacedMain.push_back(double(t.nsecsElapsed()) / 1e6);
+        pacedCpu.push_back(threadMs() - cpu);
         model.flush();
         const double disk = double(t.nsecsElapsed()) / 1e6;
         pacedDisk.push_back(disk);
@@ -109,14 +122,14 @@ static void run(int people) {
 
     std::printf("people: %d, file: %.2f MB\n", people,
                 double(QFileInfo(store.settingsPath()).size()) / 1048576.0);
-    std::printf("  burst of 50 keys: main thread per key p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
-                "on disk %.0f ms after the last key\n",
-                percentile(burstMain, 0.5), percentile(burstMain, 0.99), percentile(burstMain, 1.0),
+    std::printf("  burst of 50 keys: main thread per key p50 %.2f ms, p99 %.2f ms (its own "
+                "processor time p99 %.2f ms); on disk %.0f ms after the last key\n",
+                percentile(burstMain, 0.5), percentile(burstMain, 0.99), percentile(burstCpu, 0.99),
                 burstDisk);
-    std::printf("  a key every 80 ms: main thread per key p50 %.2f ms, p99 %.2f ms; on disk "
-                "after a key p50 %.0f ms, max %.0f ms\n",
-                percentile(pacedMain, 0.5), percentile(pacedMain, 0.99), percentile(pacedDisk, 0.5),
-                percentile(pacedDisk, 1.0));
+    std::printf("  a key every 80 ms: main thread per key p50 %.2f ms, p99 %.2f ms (its own "
+                "processor time p99 %.2f ms); on disk after a key p50 %.0f ms, max %.0f ms\n",
+                percentile(pacedMain, 0.5), percentile(pacedMain, 0.99), percentile(pacedCpu, 0.99),
+                percentile(pacedDisk, 0.5), percentile(pacedDisk, 1.0));
     std::printf("  one synchronous save (median of 7): %.1f ms re-reading the file, %.1f ms "
                 "trusting it\n",
                 percentile(reread, 0.5), percentile(trusted, 0.5));

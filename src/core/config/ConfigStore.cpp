@@ -1,6 +1,7 @@
 #include "config/ConfigStore.h"
 
 #include "config/ConfigCodec.h"
+#include "config/ConfigEncoder.h"
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
@@ -36,12 +37,12 @@ AppConfig ConfigStore::load() const {
 bool ConfigStore::save(const AppConfig &config) const {
     const PrivateFile file(settingsPath());
     std::optional<QByteArray> current;
-    QJsonObject merged;
+    QJsonObject others; // the old file's top-level keys this program does not know
     bool readable = true;
     const std::optional<Written> written = writtenNow();
     if (written && m_written && written->size == m_written->size &&
         written->modified == m_written->modified) {
-        merged = m_written->others; // as this store left it: nothing to read
+        others = m_written->others; // as this store left it: nothing to read
     } else {
         current = file.read();
         if (current) {
@@ -49,19 +50,16 @@ bool ConfigStore::save(const AppConfig &config) const {
             const QJsonDocument old = QJsonDocument::fromJson(*current, &error);
             readable = error.error == QJsonParseError::NoError && old.isObject();
             if (readable)
-                merged = old.object();
+                others = old.object();
         }
-    }
-    const QJsonObject fresh = ConfigCodec::toJson(config);
-    QJsonObject others = merged;
-    for (auto it = fresh.begin(); it != fresh.end(); ++it) {
-        merged.insert(it.key(), it.value());
-        others.remove(it.key());
+        static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
+        for (const QString &key : known)
+            others.remove(key);
     }
 
     m_last.reset();
     m_written.reset();
-    if (!file.replace(current, readable, ConfigCodec::serialize(merged), m_clock.now()))
+    if (!file.replace(current, readable, ConfigEncoder::encode(config, others), m_clock.now()))
         return false;
     m_written = writtenNow();
     if (m_written)

@@ -66,6 +66,14 @@ private Q_SLOTS:
                           "N;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gar=E7on;Fran=E7ois\n"
                           "EMAIL;INTERNET:f@ecole.example\nEND:VCARD\n")
             << QStringList{"François | Garçon | f@ecole.example |  | "};
+        QTest::newRow("other named sets: Windows-1250, Shift_JIS")
+            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=windows-1250:\xA3ukasik;Pawe\xB3\n"
+                          "EMAIL:pawel@x.example\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:2.1\nN;CHARSET=SHIFT_JIS:\x93\x63\x92\x86;"
+                          "\x91\xBE\x98\x59\n"
+                          "EMAIL:taro@x.example\nEND:VCARD\n")
+            << QStringList{"Paweł | Łukasik | pawel@x.example |  | ",
+                           "太郎 | 田中 | taro@x.example |  | "};
         QTest::newRow("Google 3.0, grouped e-mails, ORG department")
             << crlf("BEGIN:VCARD\nVERSION:3.0\nFN:Priya Natarajan\nN:Natarajan;Priya;;;\n"
                     "item1.EMAIL;TYPE=INTERNET:priya@hospital.example\nitem1.X-ABLabel:Work\n"

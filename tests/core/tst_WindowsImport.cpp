@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 #include "config/WindowsImport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,33 @@ private Q_SLOTS:
         AppConfig config;
         QCOMPARE(WindowsImport::importWindowsBytes(file, config), OptionalCounts(Counts{1, 0}));
         QCOMPARE(config.contacts.first().name, QStringLiteral("Zoë Łukasik 王"));
+    }
+
+    // Every file of the public JSON parsing suite, as it stands and re-encoded as UTF-16: the
+    // import either refuses it and leaves the configuration alone, or adds exactly what it says.
+    void publicJsonSuite() {
+        const QString dir = TestFiles::corporaDir();
+        if (dir.isEmpty())
+            QSKIP("shared test corpora not found beside the repository");
+        const QDir suite(dir + QStringLiteral("/json-parsing/test_parsing"));
+        const QStringList names = suite.entryList(QDir::Files);
+        QVERIFY(names.size() > 300);
+        for (const QString &name : names) {
+            const QByteArray bytes = TestFiles::read(suite.filePath(name));
+            const QByteArray utf16 =
+                encoded(QString::fromUtf8(bytes), QStringConverter::Utf16LE, true);
+            for (const QByteArray &file : {bytes, utf16}) {
+                AppConfig config = configured();
+                const OptionalCounts counts = WindowsImport::importWindowsBytes(file, config);
+                if (!counts) {
+                    QVERIFY2(config == configured(), qPrintable(name));
+                    continue;
+                }
+                QVERIFY2(!name.startsWith(u"n_"), qPrintable(name));
+                QCOMPARE(config.contacts.size(), configured().contacts.size() + counts->people);
+                QCOMPARE(config.groups.size(), configured().groups.size() + counts->groups);
+            }
+        }
     }
 
     void unreadableFileIsAbsent() {

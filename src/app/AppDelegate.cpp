@@ -45,7 +45,8 @@ void AppDelegate::launch() {
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
     m_settingsWindow = std::make_unique<SettingsWindowController>(
-        *m_settings, *m_services.loginItem, *m_services.desktop, website());
+        *m_settings, *m_services.loginItem, *m_services.desktop, *m_services.addressBook,
+        website());
     connect(m_settingsWindow.get(), &SettingsWindowController::websiteRequested, this,
             &AppDelegate::openWebsite);
     connect(m_pager.get(), &PagerController::settingsRequested, this, &AppDelegate::openSettings);

@@ -2,6 +2,7 @@
 
 #include "config/ConfigStore.h"
 #include "notes/NotesStore.h"
+#include "platform/AddressBook.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/HotkeyBackend.h"
@@ -32,6 +33,7 @@ public:
         std::unique_ptr<Desktop> desktop;
         std::unique_ptr<HotkeyBackend> hotkey;
         std::unique_ptr<LoginItem> loginItem;
+        std::unique_ptr<AddressBook> addressBook;
     };
 
     AppDelegate(Services services, ProgramFolder folder, QObject *parent = nullptr);

@@ -18,10 +18,10 @@ int main(int argc, char **argv) {
         return 0;
 
     PlatformBackends backends = createPlatformBackends();
-    AppDelegate delegate(AppDelegate::Services{std::move(backends.desktop),
-                                               std::move(backends.hotkey),
-                                               std::move(backends.loginItem)},
-                         ProgramFolder::standard());
+    AppDelegate delegate(
+        AppDelegate::Services{std::move(backends.desktop), std::move(backends.hotkey),
+                              std::move(backends.loginItem), std::move(backends.addressBook)},
+        ProgramFolder::standard());
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::openPager);
     delegate.launch();

@@ -96,6 +96,9 @@ private Q_SLOTS:
                                  << QStringList{"adam", "Åsa", "Bert", "bert", "Östen", "zed"};
         QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
                                  << QStringList{"adam", "Bert", "bert", "zed", "Åsa", "Östen"};
+        // By code point, but still ignoring case.
+        QTest::newRow("C") << QLocale::c()
+                           << QStringList{"adam", "Bert", "bert", "zed", "Åsa", "Östen"};
     }
 
     void sortsByNameInTheLocale() {

@@ -1,6 +1,7 @@
 #include "PagerFixture.h"
 #include "PlatformWords.h"
 #include "TestFiles.h"
+#include "fake/FakeAddressBook.h"
 #include "fake/RecordingLoginItem.h"
 #include "settings/GeneralTab.h"
 #include "settings/GroupsTab.h"
@@ -27,6 +28,7 @@ class TestSettingsWindow : public QObject {
 
     std::unique_ptr<PagerFixture> f;
     RecordingLoginItem login;
+    FakeAddressBook addressBook;
     std::unique_ptr<SettingsWindowController> window;
 
     void writeFile(const QByteArray &json) { TestFiles::write(f->store.settingsPath(), json); }
@@ -58,8 +60,8 @@ private Q_SLOTS:
     void init() {
         f = std::make_unique<PagerFixture>();
         login = RecordingLoginItem();
-        window =
-            std::make_unique<SettingsWindowController>(f->settings, login, f->desktop, QString());
+        window = std::make_unique<SettingsWindowController>(f->settings, login, f->desktop,
+                                                            addressBook, QString());
     }
     void cleanup() {
         window.reset();
@@ -186,8 +188,8 @@ private Q_SLOTS:
     }
 
     void theWebPageLinkShowsItsHost() {
-        window = std::make_unique<SettingsWindowController>(f->settings, login, f->desktop,
-                                                            "https://example.org/hailstand");
+        window = std::make_unique<SettingsWindowController>(
+            f->settings, login, f->desktop, addressBook, "https://example.org/hailstand");
         open();
         auto *link = find<QLabel>("website");
         QVERIFY(link);

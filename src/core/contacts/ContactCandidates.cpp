@@ -29,11 +29,14 @@ QList<Contact> ContactCandidates::fromPeople(const QList<Contact> &people,
 
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The C locale (LANG=C.UTF-8) collates by code point and ignores the case setting: fold
+    // the case first, or "Zoe" would come before "adam".
+    const bool plain = locale.language() == QLocale::C;
     // Sort keys once: comparing them is far cheaper than collating names pair by pair.
     QList<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i)
-        keys.append({collator.sortKey(kept[i].name), i});
+        keys.append({collator.sortKey(plain ? kept[i].name.toCaseFolded() : kept[i].name), i});
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
 

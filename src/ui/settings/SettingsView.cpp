@@ -4,6 +4,7 @@
 #include "Glyphs.h"
 #include "GroupsTab.h"
 #include "MessagesTab.h"
+#include "PeopleTab.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -18,8 +19,8 @@ QIcon tabIcon(const char *themeName, Glyphs::Symbol symbol, const QColor &colour
 
 } // namespace
 
-SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, const QString &website,
-                           QWidget *parent)
+SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBook &addressBook,
+                           const QString &website, QWidget *parent)
     : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -31,10 +32,9 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, const QSt
     m_general = new GeneralTab(model, loginItem, website);
     m_tabs->addTab(m_general, tabIcon("preferences-system", Glyphs::Symbol::Gear, ink),
                    QStringLiteral("General"));
-    // The people editor takes this place.
-    auto *people = new QLabel;
-    people->setObjectName(QStringLiteral("peopleTab"));
-    m_tabs->addTab(people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
+    m_people = new PeopleTab(model, addressBook);
+    m_people->setObjectName(QStringLiteral("peopleTab"));
+    m_tabs->addTab(m_people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
                    QStringLiteral("People"));
     m_groups = new GroupsTab(model);
     m_tabs->addTab(m_groups, tabIcon("contact-new", Glyphs::Symbol::ThreePeople, ink),

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+class AddressBook;
 class GeneralTab;
 class GroupsTab;
 class LoginItem;
 class MessagesTab;
+class PeopleTab;
 class QTabWidget;
 class SettingsModel;
 
@@ -15,13 +17,14 @@ class SettingsView : public QWidget {
 public:
     enum class Tab { General, People, Groups, Messages };
 
-    SettingsView(SettingsModel &model, LoginItem &loginItem, const QString &website,
-                 QWidget *parent = nullptr);
+    SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBook &addressBook,
+                 const QString &website, QWidget *parent = nullptr);
 
     void showTab(Tab tab);
     Tab currentTab() const;
 
     GeneralTab *general() const { return m_general; }
+    PeopleTab *people() const { return m_people; }
     GroupsTab *groups() const { return m_groups; }
     MessagesTab *messages() const { return m_messages; }
 
@@ -31,6 +34,7 @@ Q_SIGNALS:
 private:
     QTabWidget *m_tabs = nullptr;
     GeneralTab *m_general = nullptr;
+    PeopleTab *m_people = nullptr;
     GroupsTab *m_groups = nullptr;
     MessagesTab *m_messages = nullptr;
 };

@@ -7,12 +7,13 @@
 #include <QScreen>
 
 SettingsWindowController::SettingsWindowController(SettingsModel &model, LoginItem &loginItem,
-                                                   Desktop &desktop, QString website,
-                                                   QObject *parent)
+                                                   Desktop &desktop, AddressBook &addressBook,
+                                                   QString website, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_loginItem(loginItem)
     , m_desktop(desktop)
+    , m_addressBook(addressBook)
     , m_website(std::move(website)) {}
 
 SettingsWindowController::~SettingsWindowController() {
@@ -20,7 +21,7 @@ SettingsWindowController::~SettingsWindowController() {
 }
 
 void SettingsWindowController::create() {
-    m_view = new SettingsView(m_model, m_loginItem, m_website);
+    m_view = new SettingsView(m_model, m_loginItem, m_addressBook, m_website);
     m_view->setObjectName(QStringLiteral("settingsWindow"));
     m_view->setWindowTitle(QStringLiteral("Hailstand Settings"));
     m_view->setMinimumSize(minWidth, minHeight);

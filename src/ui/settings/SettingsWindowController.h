@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class AddressBook;
 class Desktop;
 class LoginItem;
 class SettingsModel;
@@ -19,7 +20,7 @@ public:
     static constexpr int minHeight = 480;
 
     SettingsWindowController(SettingsModel &model, LoginItem &loginItem, Desktop &desktop,
-                             QString website, QObject *parent = nullptr);
+                             AddressBook &addressBook, QString website, QObject *parent = nullptr);
     ~SettingsWindowController() override;
 
     // Reads the settings file again (and writes it straight back, normalised), asks again
@@ -40,6 +41,7 @@ private:
     SettingsModel &m_model;
     LoginItem &m_loginItem;
     Desktop &m_desktop;
+    AddressBook &m_addressBook;
     QString m_website;
     QPointer<SettingsView> m_view;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/Contact.h"
+
+#include <QDialog>
+#include <QList>
+
+class AddressBook;
+class ContactsPickerModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+struct AddressCard;
+
+// The sheet that offers people from an address book or a vCard file: a search, a tick box per
+// new person and "Add". It never changes the configuration; whoever opened it adds
+// `chosenPeople()` when it is accepted.
+class ContactsPicker : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int width = 480;
+    static constexpr int height = 460;
+
+    // `configured`: the people already in the configuration, who are not offered again.
+    ContactsPicker(const QString &headline, const QList<Contact> &configured,
+                   QWidget *parent = nullptr);
+
+    // Reads the desktop address book; "Loading your contacts…" shows until it answers.
+    void load(AddressBook &book);
+    // Offers the cards of a file.
+    void loadCards(const QList<AddressCard> &cards);
+
+    ContactsPickerModel &model() const { return *m_model; }
+    // The ticked people, in list order, those the search hides included.
+    QList<Contact> chosenPeople() const;
+
+private:
+    void showStatus();
+    void showChosen();
+
+    ContactsPickerModel *m_model = nullptr;
+    QLineEdit *m_search = nullptr;
+    QStackedWidget *m_body = nullptr;
+    QLabel *m_status = nullptr;
+    QListView *m_list = nullptr;
+    QLabel *m_count = nullptr;
+    QPushButton *m_add = nullptr;
+};

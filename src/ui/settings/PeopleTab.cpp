@@ -1,0 +1,276 @@
+#include "PeopleTab.h"
+
+#include "ContactsPicker.h"
+#include "PeopleListModel.h"
+#include "PersonEditor.h"
+#include "TwoLineRowDelegate.h"
+#include "config/WindowsImport.h"
+#include "contacts/VCardReader.h"
+#include "settings/PeopleEdits.h"
+#include "settings/SettingsModel.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kListWidth = 230;
+
+QLabel *secondary(const QString &text, bool caption) {
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    if (caption)
+        label->setFont(TwoLineRowDelegate::captionFont(label->font()));
+    return label;
+}
+
+QString openWithDialog(QWidget *parent, const PeopleTab::FileRequest &request) {
+    return QFileDialog::getOpenFileName(parent, request.message, QString(), request.filter);
+}
+
+} // namespace
+
+PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_addressBook(addressBook)
+    , m_chooseFile(openWithDialog) {
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(14);
+
+    auto *left = new QVBoxLayout;
+    m_rows = new PeopleListModel(m_model, this);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("peopleList"));
+    m_list->setAccessibleName(QStringLiteral("People"));
+    m_list->setFixedWidth(kListWidth);
+    m_list->setModel(m_rows);
+    m_list->setItemDelegate(new TwoLineRowDelegate(kListWidth, m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setDragDropMode(QAbstractItemView::DragDrop);
+    m_list->setDefaultDropAction(Qt::MoveAction);
+    m_list->setDragDropOverwriteMode(false);
+    m_list->setDropIndicatorShown(true);
+    left->addWidget(m_list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *add = new QToolButton;
+    add->setObjectName(QStringLiteral("addPerson"));
+    add->setText(QStringLiteral("+"));
+    add->setToolTip(QStringLiteral("Add a person"));
+    add->setAccessibleName(QStringLiteral("Add a person"));
+    m_remove = new QToolButton;
+    m_remove->setObjectName(QStringLiteral("removePerson"));
+    m_remove->setText(QStringLiteral("\u2212"));
+    m_remove->setToolTip(QStringLiteral("Remove"));
+    m_remove->setAccessibleName(QStringLiteral("Remove"));
+    auto *import = new QToolButton;
+    import->setObjectName(QStringLiteral("importPeople"));
+    import->setText(QStringLiteral("Import"));
+    import->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(import);
+    menu->setObjectName(QStringLiteral("importMenu"));
+    menu->addAction(QStringLiteral("From Contacts\u2026"), this, &PeopleTab::importFromAddressBook);
+    menu->addAction(QStringLiteral("From a vCard file\u2026"), this, &PeopleTab::importVCardFile);
+    menu->addAction(QStringLiteral("From a Windows Hailstand settings file\u2026"), this,
+                    &PeopleTab::importWindows);
+    import->setMenu(menu);
+    buttons->addWidget(add);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    buttons->addWidget(import);
+    left->addLayout(buttons);
+
+    auto *caption =
+        secondary(QStringLiteral("The first ten get keys 1\u20139 and 0. Drag to reorder."), false);
+    caption->setMaximumWidth(kListWidth);
+    left->addWidget(caption);
+    m_messageLabel = secondary(QString(), true);
+    m_messageLabel->setObjectName(QStringLiteral("importMessage"));
+    m_messageLabel->setMaximumWidth(kListWidth);
+    m_messageLabel->hide();
+    left->addWidget(m_messageLabel);
+    layout->addLayout(left);
+
+    m_detail = new QStackedWidget;
+    auto *placeholder = secondary(QStringLiteral("Select a person, or add one with +."), false);
+    placeholder->setObjectName(QStringLiteral("peoplePlaceholder"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    m_detail->addWidget(placeholder);
+    m_editor = new PersonEditor(m_model);
+    m_editor->setObjectName(QStringLiteral("personEditor"));
+    m_detail->addWidget(m_editor);
+    layout->addWidget(m_detail, 1);
+
+    connect(add, &QToolButton::clicked, this, &PeopleTab::addPerson);
+    connect(m_remove, &QToolButton::clicked, this, &PeopleTab::removeSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (m_selecting)
+                    return;
+                m_selection =
+                    current.isValid() ? std::optional<qint64>(current.row()) : std::nullopt;
+                m_editor->edit(m_selection.value_or(-1));
+                showSelection();
+            });
+    connect(m_rows, &PeopleListModel::moveRequested, this, &PeopleTab::movePeople);
+    connect(&m_model, &SettingsModel::cfgChanged, this, &PeopleTab::refresh);
+    showSelection();
+}
+
+ContactsPicker *PeopleTab::picker() const {
+    return m_picker;
+}
+
+void PeopleTab::select(std::optional<qint64> index) {
+    m_selection = index;
+    m_editor->edit(index.value_or(-1));
+    const QScopedValueRollback guard(m_selecting, true);
+    const bool valid = index && *index < m_rows->rowCount();
+    if (valid) {
+        const QModelIndex row = m_rows->index(int(*index));
+        m_list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        m_list->scrollTo(row);
+    } else {
+        m_list->selectionModel()->clearSelection();
+        m_list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    m_list->viewport()->update();
+    showSelection();
+}
+
+void PeopleTab::refresh() {
+    // Typing in the editor changes the configuration at every key; a hidden tab catches up
+    // when it is shown instead.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    const qint64 before = m_rows->rowCount();
+    m_rows->refresh();
+    if (m_rows->rowCount() != before)
+        select(m_selection); // the list was rebuilt: show the selection again
+    m_editor->refresh();
+    showSelection();
+}
+
+void PeopleTab::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void PeopleTab::showSelection() {
+    const bool valid = m_selection && *m_selection < m_model.cfg().contacts.size();
+    m_remove->setEnabled(m_selection.has_value());
+    m_detail->setCurrentIndex(valid ? 1 : 0);
+}
+
+void PeopleTab::addPerson() {
+    // A blank person is waiting already: take them instead of making another.
+    if (const auto blank = PeopleEdits::firstWithoutAddress(m_model.cfg())) {
+        select(*blank);
+    } else {
+        AppConfig cfg = m_model.cfg();
+        const qint64 added = PeopleEdits::addPerson(cfg);
+        m_model.setCfg(std::move(cfg));
+        select(added);
+    }
+    if (m_detail->currentWidget() == m_editor) {
+        auto *name = m_editor->findChild<QWidget *>(QStringLiteral("personName"));
+        name->setFocus();
+    }
+}
+
+void PeopleTab::removeSelected() {
+    if (!m_selection || *m_selection >= m_model.cfg().contacts.size())
+        return;
+    const qint64 index = *m_selection;
+    select(std::nullopt);
+    AppConfig cfg = m_model.cfg();
+    PeopleEdits::removePerson(cfg, index); // their private notes stay where they are
+    m_model.setCfg(std::move(cfg));
+}
+
+void PeopleTab::movePeople(const QList<qint64> &rows, qint64 destination) {
+    select(std::nullopt);
+    AppConfig cfg = m_model.cfg();
+    PeopleEdits::movePeople(cfg, rows, destination);
+    m_model.setCfg(std::move(cfg));
+}
+
+void PeopleTab::importFromAddressBook() {
+    auto *picker = new ContactsPicker(QStringLiteral("Add people from Contacts"),
+                                      m_model.cfg().contacts, this);
+    openPicker(picker, QStringLiteral("Contacts"));
+    picker->load(m_addressBook);
+}
+
+void PeopleTab::importVCardFile() {
+    const QString path = m_chooseFile(
+        this, {QStringLiteral("Choose a vCard file (.vcf) exported from your address book"),
+               QStringLiteral("vCard files (*.vcf *.vcard *.VCF);;All files (*)")});
+    if (path.isEmpty())
+        return;
+    const auto cards = VCardReader::readFile(path);
+    if (!cards) {
+        setMessage(QStringLiteral("That file could not be read."));
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    auto *picker =
+        new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
+    openPicker(picker, name);
+    picker->loadCards(*cards);
+}
+
+void PeopleTab::openPicker(ContactsPicker *picker, const QString &source) {
+    delete m_picker; // one sheet at a time
+    m_picker = picker;
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::accepted, this, [this, picker, source] {
+        const QList<Contact> chosen = picker->chosenPeople();
+        AppConfig cfg = m_model.cfg();
+        cfg.contacts.append(chosen);
+        m_model.setCfg(std::move(cfg));
+        setMessage(QStringLiteral("Added ") + QString::number(chosen.size()) +
+                   QStringLiteral(" from ") + source + QStringLiteral("."));
+    });
+    picker->open();
+}
+
+void PeopleTab::importWindows() {
+    const QString path = m_chooseFile(
+        this, {QStringLiteral("Choose settings.json from %APPDATA%\\Hailstand on your PC"),
+               QStringLiteral("JSON files (*.json)")});
+    if (path.isEmpty())
+        return;
+    AppConfig cfg = m_model.cfg();
+    const auto counts = WindowsImport::importWindowsFile(path, cfg);
+    if (!counts) {
+        setMessage(QStringLiteral("That file could not be read."));
+        return;
+    }
+    m_model.setCfg(std::move(cfg));
+    setMessage(QStringLiteral("Imported ") + QString::number(counts->people) +
+               QStringLiteral(" people and ") + QString::number(counts->groups) +
+               QStringLiteral(" groups."));
+}
+
+void PeopleTab::setMessage(const QString &message) {
+    m_message = message;
+    m_messageLabel->setText(message);
+    m_messageLabel->setVisible(!message.isEmpty());
+}

@@ -1,0 +1,124 @@
+#include "PersonEditor.h"
+
+#include "settings/SettingsModel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("title");
+const QString kDepartment = QStringLiteral("department");
+
+QLineEdit *field(const char *name, const QString &label) {
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(label);
+    return edit;
+}
+
+void showText(QLineEdit *edit, const QString &text) {
+    if (edit->text() != text)
+        edit->setText(text); // setText does not count as an edit
+}
+
+} // namespace
+
+PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QGroupBox;
+    auto *form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+
+    m_name = field("personName", QStringLiteral("Name"));
+    form->addRow(QStringLiteral("Name"), m_name);
+    m_email = field("personEmail", QStringLiteral("Work email (Teams sign-in)"));
+    form->addRow(QStringLiteral("Work email (Teams sign-in)"), m_email);
+    m_warning = new QLabel(QStringLiteral("That doesn't look like an email address. Teams needs "
+                                          "the address they sign in with."));
+    m_warning->setObjectName(QStringLiteral("emailWarning"));
+    m_warning->setWordWrap(true);
+    QFont caption = m_warning->font();
+    caption.setPointSizeF(caption.pointSizeF() * 0.85);
+    m_warning->setFont(caption);
+    QPalette orange = m_warning->palette();
+    orange.setColor(QPalette::WindowText, QColor(0xE6, 0x7E, 0x00));
+    m_warning->setPalette(orange);
+    form->addRow(QString(), m_warning);
+    m_title = field("personTitle", QStringLiteral("Job title"));
+    form->addRow(QStringLiteral("Job title"), m_title);
+    m_department = field("personDepartment", QStringLiteral("Department"));
+    form->addRow(QStringLiteral("Department"), m_department);
+    m_external = new QCheckBox(QStringLiteral("Outside my organisation"));
+    m_external->setObjectName(QStringLiteral("personExternal"));
+    form->addRow(QString(), m_external);
+    outer->addWidget(group);
+    outer->addStretch();
+
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+        Contact person = m_model.contact(m_index);
+        person.name = text;
+        write(person);
+    });
+    connect(m_email, &QLineEdit::textEdited, this, [this](const QString &text) {
+        Contact person = m_model.contact(m_index);
+        person.email = text;
+        write(person);
+    });
+    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) {
+        Contact person = m_model.contact(m_index);
+        person.setField(kTitle, text);
+        // The title falls back to the note: an emptied title must not bring the note back.
+        if (text.isEmpty())
+            person.note.reset();
+        write(person);
+    });
+    connect(m_department, &QLineEdit::textEdited, this, [this](const QString &text) {
+        Contact person = m_model.contact(m_index);
+        person.setField(kDepartment, text);
+        write(person);
+    });
+    connect(m_external, &QCheckBox::clicked, this, [this](bool checked) {
+        Contact person = m_model.contact(m_index);
+        person.external = checked;
+        write(person);
+    });
+}
+
+void PersonEditor::edit(qint64 index) {
+    m_index = index;
+    m_written.reset();
+    refresh();
+}
+
+void PersonEditor::refresh() {
+    const Contact person = m_model.contact(m_index);
+    showWarning(person);
+    // What this editor wrote itself is on screen already, as typed: the job title, for one,
+    // reads back trimmed, and setting it again would eat the space just typed.
+    if (m_written && *m_written == person)
+        return;
+    m_written.reset();
+    showText(m_name, person.name);
+    showText(m_email, person.email);
+    showText(m_title, person.field(kTitle));
+    showText(m_department, person.field(kDepartment));
+    m_external->setChecked(person.external.value_or(false));
+}
+
+void PersonEditor::write(const Contact &person) {
+    m_written = person;
+    showWarning(person);
+    m_model.setContact(m_index, person);
+}
+
+void PersonEditor::showWarning(const Contact &person) {
+    m_warning->setVisible(!person.email.isEmpty() && !person.hasEmail());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/Contact.h"
+
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class SettingsModel;
+
+// The selected person's details: name, work address (with a warning when it cannot be an
+// address), job title, department and whether they are outside the organisation. Every edit
+// replaces the whole person in the settings model, which saves it at once.
+class PersonEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit PersonEditor(SettingsModel &model, QWidget *parent = nullptr);
+
+    // Edits the person at `index` of the configuration.
+    void edit(qint64 index);
+    // Shows the person as the configuration holds them now; fields the user is typing into
+    // keep their text while it means the same.
+    void refresh();
+
+private:
+    void write(const Contact &person);
+    void showWarning(const Contact &person);
+
+    SettingsModel &m_model;
+    qint64 m_index = -1;
+    std::optional<Contact> m_written; // the person as this editor last wrote them
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_email = nullptr;
+    QLabel *m_warning = nullptr;
+    QLineEdit *m_title = nullptr;
+    QLineEdit *m_department = nullptr;
+    QCheckBox *m_external = nullptr;
+};

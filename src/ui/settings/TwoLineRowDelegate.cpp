@@ -1,0 +1,82 @@
+#include "TwoLineRowDelegate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TwoLineRowDelegate::TwoLineRowDelegate(int width, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_width(width) {}
+
+QFont TwoLineRowDelegate::captionFont(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString title = opt.text;
+    const QString detail = index.data(DetailRole).toString();
+    opt.text.clear();
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    // The text goes where the style would have put it: beside the check box, if any.
+    const QRect box =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 3, -2, -3);
+    const bool selected = opt.state & QStyle::State_Selected;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const int vertical = detail.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop;
+    painter->drawText(box, Qt::AlignLeft | vertical,
+                      opt.fontMetrics.elidedText(title, Qt::ElideRight, box.width()));
+    if (!detail.isEmpty()) {
+        const QFont caption = captionFont(opt.font);
+        painter->setFont(caption);
+        painter->setPen(
+            opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom,
+                          QFontMetrics(caption).elidedText(detail, Qt::ElideRight, box.width()));
+    }
+    painter->restore();
+}
+
+QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
+    // Every row is as tall as one with a detail line, so the list can lay out rows uniformly.
+    const QFontMetrics caption(captionFont(option.font));
+    return QSize(m_width, option.fontMetrics.height() + caption.height() + 8);
+}
+
+bool TwoLineRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index) {
+    if (!(index.flags() & Qt::ItemIsUserCheckable) || !(index.flags() & Qt::ItemIsEnabled))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        return false; // selection and the current row follow the pointer as usual
+    case QEvent::MouseButtonDblClick:
+        return true; // two clicks are two ticks, never an activation
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
+            return false;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    const bool on = index.data(Qt::CheckStateRole).toInt() == int(Qt::Checked);
+    return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}

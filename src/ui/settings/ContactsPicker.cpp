@@ -82,8 +82,9 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pickerList"));
     m_list->setModel(new PickerRowsModel(*m_model, m_list));
-    m_list->setItemDelegate(new TwoLineRowDelegate(width - 40, m_list));
+    m_list->setItemDelegate(new TwoLineRowDelegate(m_list));
     m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_body->addWidget(m_list);

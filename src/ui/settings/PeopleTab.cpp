@@ -55,8 +55,9 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_list->setAccessibleName(QStringLiteral("People"));
     m_list->setFixedWidth(kListWidth);
     m_list->setModel(m_rows);
-    m_list->setItemDelegate(new TwoLineRowDelegate(kListWidth, m_list));
+    m_list->setItemDelegate(new TwoLineRowDelegate(m_list));
     m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setDragDropMode(QAbstractItemView::DragDrop);
     m_list->setDefaultDropAction(Qt::MoveAction);
@@ -189,8 +190,7 @@ void PeopleTab::addPerson() {
         select(added);
     }
     if (m_detail->currentWidget() == m_editor) {
-        auto *name = m_editor->findChild<QWidget *>(QStringLiteral("personName"));
-        name->setFocus();
+        m_editor->focusName();
     }
 }
 

@@ -36,6 +36,8 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     auto *group = new QGroupBox;
     auto *form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    // Labels over their fields: beside the list there is little room for both side by side.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     m_name = field("personName", QStringLiteral("Name"));
     form->addRow(QStringLiteral("Name"), m_name);
@@ -51,14 +53,14 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     QPalette orange = m_warning->palette();
     orange.setColor(QPalette::WindowText, QColor(0xE6, 0x7E, 0x00));
     m_warning->setPalette(orange);
-    form->addRow(QString(), m_warning);
+    form->addRow(m_warning);
     m_title = field("personTitle", QStringLiteral("Job title"));
     form->addRow(QStringLiteral("Job title"), m_title);
     m_department = field("personDepartment", QStringLiteral("Department"));
     form->addRow(QStringLiteral("Department"), m_department);
     m_external = new QCheckBox(QStringLiteral("Outside my organisation"));
     m_external->setObjectName(QStringLiteral("personExternal"));
-    form->addRow(QString(), m_external);
+    form->addRow(m_external);
     outer->addWidget(group);
     outer->addStretch();
 
@@ -121,4 +123,9 @@ void PersonEditor::write(const Contact &person) {
 
 void PersonEditor::showWarning(const Contact &person) {
     m_warning->setVisible(!person.email.isEmpty() && !person.hasEmail());
+}
+
+void PersonEditor::focusName() {
+    m_name->setFocus(Qt::OtherFocusReason);
+    m_name->selectAll();
 }

@@ -23,6 +23,8 @@ public:
     // Shows the person as the configuration holds them now; fields the user is typing into
     // keep their text while it means the same.
     void refresh();
+    // Puts the keyboard in the name, selected, for a person just added.
+    void focusName();
 
 private:
     void write(const Contact &person);

@@ -5,9 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TwoLineRowDelegate::TwoLineRowDelegate(int width, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_width(width) {}
+TwoLineRowDelegate::TwoLineRowDelegate(QObject *parent)
+    : QStyledItemDelegate(parent) {}
 
 QFont TwoLineRowDelegate::captionFont(QFont font) {
     font.setPointSizeF(font.pointSizeF() * 0.85);
@@ -47,9 +46,10 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 }
 
 QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
-    // Every row is as tall as one with a detail line, so the list can lay out rows uniformly.
+    // Every row is as tall as one with a detail line, so the list can lay out rows uniformly;
+    // texts are elided to the row, so no row is wider than the list.
     const QFontMetrics caption(captionFont(option.font));
-    return QSize(m_width, option.fontMetrics.height() + caption.height() + 8);
+    return QSize(1, option.fontMetrics.height() + caption.height() + 8);
 }
 
 bool TwoLineRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,

@@ -8,7 +8,7 @@ class TwoLineRowDelegate final : public QStyledItemDelegate {
 public:
     static constexpr int DetailRole = Qt::UserRole + 40;
 
-    explicit TwoLineRowDelegate(int width, QObject *parent = nullptr);
+    explicit TwoLineRowDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -18,7 +18,4 @@ public:
                      const QModelIndex &index) override;
 
     static QFont captionFont(QFont font);
-
-private:
-    int m_width;
 };

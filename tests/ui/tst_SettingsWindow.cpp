@@ -80,6 +80,8 @@ private Q_SLOTS:
             QVERIFY(!tabs->tabIcon(i).isNull());
         }
         QVERIFY(f->desktop.activations.contains(Desktop::WindowToken(view->winId())));
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(QApplication::focusWidget(), find<QComboBox>("shortcut"));
 
         view->close();
         window->show(SettingsView::Tab::People);

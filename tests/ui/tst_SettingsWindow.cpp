@@ -92,6 +92,7 @@ private Q_SLOTS:
 
     void showReadsTheFileAgainAndWritesItBack() {
         open();
+        f->settings.flush(); // the hand edit comes after the window's own write
         writeFile(R"({"MyName": "Edited by hand", "Groups": [{"Name": "Ops", "Members": []}],
                       "Unknown": 1})");
         f->desktop.trusted = false;

@@ -82,6 +82,8 @@ private Q_SLOTS:
             QVERIFY(!tabs->tabIcon(i).isNull());
         }
         QVERIFY(f->desktop.activations.contains(Desktop::WindowToken(view->winId())));
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(QApplication::focusWidget(), find<QComboBox>("shortcut"));
 
         view->close();
         window->show(SettingsView::Tab::People);
@@ -92,6 +94,7 @@ private Q_SLOTS:
 
     void showReadsTheFileAgainAndWritesItBack() {
         open();
+        f->settings.flush(); // the hand edit comes after the window's own write
         writeFile(R"({"MyName": "Edited by hand", "Groups": [{"Name": "Ops", "Members": []}],
                       "Unknown": 1})");
         f->desktop.trusted = false;

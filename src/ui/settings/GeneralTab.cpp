@@ -128,6 +128,8 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     }
     layout->addStretch();
 
+    setFocusProxy(m_shortcut); // the keyboard starts at the first setting
+
     connect(m_shortcut, &QComboBox::activated, this, [this](int index) {
         const QString chosen = m_shortcut->itemData(index).toString();
         // Only the five offered shortcuts are stored; an unknown one from the file stays as is

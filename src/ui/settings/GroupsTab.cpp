@@ -67,7 +67,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override {
         const QFontMetrics caption(GroupRowDelegate::caption(option.font));
-        return QSize(kListWidth, option.fontMetrics.height() + caption.height() + 8);
+        return QSize(0, option.fontMetrics.height() + caption.height() + 8);
     }
 
 private:
@@ -89,6 +89,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     m_groups = new QListWidget;
     m_groups->setObjectName(QStringLiteral("groupList"));
     m_groups->setFixedWidth(kListWidth);
+    m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_groups->setItemDelegate(new GroupRowDelegate(m_groups));
     m_groups->setSelectionMode(QAbstractItemView::SingleSelection);
     left->addWidget(m_groups, 1);
@@ -136,6 +137,10 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     formLayout->addRow(members);
     m_detail->addWidget(form);
     layout->addWidget(m_detail, 1);
+
+    setFocusProxy(m_groups);
+    // No group is picked until the user picks one, also when the list gets the keyboard.
+    m_groups->setCurrentIndex(QModelIndex());
 
     connect(add, &QToolButton::clicked, this, &GroupsTab::addGroup);
     connect(m_remove, &QToolButton::clicked, this, &GroupsTab::removeGroup);

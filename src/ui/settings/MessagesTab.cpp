@@ -134,6 +134,8 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     buttons->addWidget(restore);
     layout->addLayout(buttons);
 
+    setFocusProxy(m_list);
+
     connect(remove, &QAction::triggered, this, &MessagesTab::deleteSelected);
     connect(addMessage, &QPushButton::clicked, this, [this] {
         addAction(PagerAction::make(QStringLiteral("New message"), QStringLiteral("message"),
@@ -193,6 +195,7 @@ void MessagesTab::rebuildRows() {
         item->setData(kIdRole, action.id);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         auto *row = new ActionRow(m_model, action.id);
+        row->show(action); // its height depends on what it shows
         item->setSizeHint(row->sizeHint());
         m_list->setItemWidget(item, row);
         m_shownIds.append(action.id);

@@ -7,6 +7,7 @@
 #include "PeopleTab.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +45,19 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
                    QStringLiteral("Messages"));
 
     connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);
+
+    // The usual keys to move between tabs, wherever the keyboard is in the window; the
+    // keyboard moves into the tab shown.
+    const auto step = [this](int by) {
+        showTab(Tab((m_tabs->currentIndex() + by + m_tabs->count()) % m_tabs->count()));
+        m_tabs->currentWidget()->setFocus(Qt::TabFocusReason);
+    };
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 void SettingsView::showTab(Tab tab) {

@@ -1,5 +1,6 @@
 #include "SettingsWindowController.h"
 
+#include "GeneralTab.h"
 #include "platform/Desktop.h"
 #include "settings/SettingsModel.h"
 
@@ -31,6 +32,7 @@ void SettingsWindowController::create() {
         frame.moveCenter(screen->availableGeometry().center());
         m_view->move(frame.topLeft());
     }
+    m_view->general()->setFocus();
     connect(m_view, &SettingsView::websiteRequested, this,
             &SettingsWindowController::websiteRequested);
 }

@@ -47,8 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<int>("ads");
         QTest::newRow("empty object") << QByteArray("{}") << true << qint64(180) << false << 0;
-        QTest::newRow("local") << QByteArray(R"({"scheduleTime": "local"})") << true
-                               << qint64(180) << false << 0;
+        QTest::newRow("local") << QByteArray(R"({"scheduleTime": "local"})") << true << qint64(180)
+                               << false << 0;
         QTest::newRow("fixed offset")
             << QByteArray(R"({"scheduleTime": "utc", "tzOffsetMinutes": -300})") << false
             << qint64(-300) << false << 0;
@@ -58,10 +58,10 @@ private Q_SLOTS:
             << QByteArray(R"({"tzOffsetMinutes": "60"})") << true << qint64(180) << false << 0;
         QTest::newRow("confirm") << QByteArray(R"({"display": {"confirm": true}})") << true
                                  << qint64(180) << true << 0;
-        QTest::newRow("confirm of wrong type") << QByteArray(R"({"display": {"confirm": 1}})")
-                                               << true << qint64(180) << false << 0;
-        QTest::newRow("ads not an array") << QByteArray(R"({"ads": {"text": "Hi"}})") << true
-                                          << qint64(180) << false << 0;
+        QTest::newRow("confirm of wrong type")
+            << QByteArray(R"({"display": {"confirm": 1}})") << true << qint64(180) << false << 0;
+        QTest::newRow("ads not an array")
+            << QByteArray(R"({"ads": {"text": "Hi"}})") << true << qint64(180) << false << 0;
         QTest::newRow("non-object elements skipped")
             << QByteArray(R"({"ads": [1, "x", {"text": "Hi"}, null]})") << true << qint64(180)
             << false << 1;
@@ -98,7 +98,8 @@ private Q_SLOTS:
         QCOMPARE(a.viewURL->toString(), QStringLiteral("https://t.example/v?id=42"));
         QCOMPARE(a.link->toString(), QStringLiteral("https://shop.example/x?a=1"));
         // Values of the wrong type count as missing.
-        const SponsorAd b = ad(R"(, "id": "42", "exclusive": "yes", "capPerPcDay": 1.5, "text": 5, "seconds": "9")");
+        const SponsorAd b = ad(
+            R"(, "id": "42", "exclusive": "yes", "capPerPcDay": 1.5, "text": 5, "seconds": "9")");
         QCOMPARE(b.id, 0);
         QVERIFY(!b.exclusive);
         QCOMPARE(b.capPerDay, 0);
@@ -125,7 +126,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("onAir"); // Sunday first
         QTest::newRow("missing") << QByteArray() << "1111111";
         QTest::newRow("empty list: never") << QByteArray(R"(, "days": [])") << "0000000";
-        QTest::newRow("Monday to Friday") << QByteArray(R"(, "days": [1, 2, 3, 4, 5])") << "0111110";
+        QTest::newRow("Monday to Friday")
+            << QByteArray(R"(, "days": [1, 2, 3, 4, 5])") << "0111110";
         QTest::newRow("7 and -1 ignored") << QByteArray(R"(, "days": [7, -1, 0])") << "1000000";
         QTest::newRow("not integers: missing") << QByteArray(R"(, "days": ["mon"])") << "1111111";
         QTest::newRow("not a list: missing") << QByteArray(R"(, "days": 3)") << "1111111";
@@ -138,12 +140,12 @@ private Q_SLOTS:
     void windows_data() {
         QTest::addColumn<QByteArray>("fields");
         QTest::addColumn<QList<qint64>>("flat");
-        QTest::newRow("over midnight") << QByteArray(R"(, "windows": [[1320, 360]])")
-                                       << QList<qint64>{1320, 360};
+        QTest::newRow("over midnight")
+            << QByteArray(R"(, "windows": [[1320, 360]])") << QList<qint64>{1320, 360};
         QTest::newRow("three integers skipped")
             << QByteArray(R"(, "windows": [[1, 2, 3], [540, 540]])") << QList<qint64>{540, 540};
-        QTest::newRow("no pair left") << QByteArray(R"(, "windows": [[1, 2, 3], [4]])")
-                                      << QList<qint64>{};
+        QTest::newRow("no pair left")
+            << QByteArray(R"(, "windows": [[1, 2, 3], [4]])") << QList<qint64>{};
         QTest::newRow("not arrays of integers")
             << QByteArray(R"(, "windows": [[540, 600], "all day"])") << QList<qint64>{};
     }
@@ -183,11 +185,13 @@ private Q_SLOTS:
         QTest::newRow("date only, midnight in the zone")
             << "2025-05-01" << QDateTime(QDate(2025, 4, 30), QTime(21, 0), QTimeZone::utc());
         QTest::newRow("internet form, Z")
-            << "2025-04-30T23:00:00Z" << QDateTime(QDate(2025, 4, 30), QTime(23, 0), QTimeZone::utc());
+            << "2025-04-30T23:00:00Z"
+            << QDateTime(QDate(2025, 4, 30), QTime(23, 0), QTimeZone::utc());
         QTest::newRow("internet form, offset")
             << "2025-05-01T08:00:00+03:00" << QDateTime(QDate(2025, 5, 1), QTime(8, 0), plus3);
         QTest::newRow("no zone: the day counts")
-            << "2025-05-01T08:00:00" << QDateTime(QDate(2025, 4, 30), QTime(21, 0), QTimeZone::utc());
+            << "2025-05-01T08:00:00"
+            << QDateTime(QDate(2025, 4, 30), QTime(21, 0), QTimeZone::utc());
         QTest::newRow("garbage") << "soon" << QDateTime();
         QTest::newRow("impossible day") << "2025-02-30" << QDateTime();
     }
@@ -210,15 +214,20 @@ private Q_SLOTS:
     void feedAddress_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("url");
-        QTest::newRow("empty: no feed") << "" << "";
+        QTest::newRow("empty: no feed") << ""
+                                        << "";
         QTest::newRow("host") << "ads.example.com"
                               << "https://ads.example.com/feeds/hailstand/sponsor.json";
         QTest::newRow("host and port") << "127.0.0.1:8443"
                                        << "https://127.0.0.1:8443/feeds/hailstand/sponsor.json";
-        QTest::newRow("with a path") << "evil.example/x" << "";
-        QTest::newRow("with a query") << "evil.example?x=1" << "";
-        QTest::newRow("with user info") << "me@evil.example" << "";
-        QTest::newRow("with a scheme") << "http://evil.example" << "";
+        QTest::newRow("with a path") << "evil.example/x"
+                                     << "";
+        QTest::newRow("with a query") << "evil.example?x=1"
+                                      << "";
+        QTest::newRow("with user info") << "me@evil.example"
+                                        << "";
+        QTest::newRow("with a scheme") << "http://evil.example"
+                                       << "";
     }
     void feedAddress() {
         QFETCH(QString, host);

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "sponsor/Sponsor.h"
 #include "sponsor/SponsorFeed.h"
+#include "sponsor/SponsorImage.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -270,6 +271,36 @@ private Q_SLOTS:
         QCOMPARE(f->sponsor.ads().at(0).image.size(), QSize(40, 28));
         QCOMPARE(f->sponsor.ads().at(1).text, QStringLiteral("Text only"));
         QVERIFY(f->sponsor.ads().at(1).image.isNull());
+    }
+
+    void picturesAreChecked_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<int>("padding"); // zero bytes after the picture
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("png") << QSize(56, 28) << "image/png" << 0 << true;
+        QTest::newRow("png, under a megabyte") << QSize(56, 28) << "image/png" << 990000 << true;
+        QTest::newRow("png, a megabyte") << QSize(56, 28) << "image/png" << 1000000 << false;
+        QTest::newRow("png sent as jpeg") << QSize(56, 28) << "image/jpeg" << 0 << false;
+        QTest::newRow("svg type") << QSize(56, 28) << "image/svg+xml" << 0 << false;
+        QTest::newRow("no type") << QSize(56, 28) << "" << 0 << false;
+        QTest::newRow("2000 x 2000") << QSize(2000, 2000) << "image/png" << 0 << true;
+        QTest::newRow("2001 x 2000: too many pixels")
+            << QSize(2001, 2000) << "image/png" << 0 << false;
+    }
+    void picturesAreChecked() {
+        QFETCH(QSize, size);
+        QFETCH(QString, mimeType);
+        QFETCH(int, padding);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "png").write(picture));
+        png += QByteArray(padding, '\0');
+        const QImage image = SponsorImage::decode(FakeHttpSession::ok(png, mimeType));
+        QTEST(!image.isNull(), "taken");
     }
 
     void rotationRunsWhileOpenAtTheOpeningInterval() {

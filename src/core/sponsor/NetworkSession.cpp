@@ -27,7 +27,8 @@ HttpResponse failure(const QString &why) {
     return response;
 }
 
-// An HTTP answer arrived: Qt reports 4xx and 5xx statuses as errors, but their bodies count.
+// An HTTP answer arrived whole. Qt reports 4xx and 5xx statuses as errors, but their bodies
+// count; any other error (a failed decompression of a 200, say) means no usable answer.
 bool isHttpAnswer(QNetworkReply *reply) {
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError)
@@ -36,7 +37,7 @@ bool isHttpAnswer(QNetworkReply *reply) {
         (error >= QNetworkReply::ContentAccessDenied &&
          error <= QNetworkReply::UnknownContentError) ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    return statusError && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    return statusError && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void NetworkSession::watch(QNetworkReply *reply, qint64 maxBytes, QObject *conte
             refuse(QStringLiteral("too large"));
     });
     connect(reply, &QNetworkReply::finished, reply, [reply, maxBytes, state, deliver] {
-        if (state->refusal.isEmpty() && state->body.size() <= maxBytes)
+        if (state->refusal.isEmpty() && state->body.size() <= maxBytes && reply->isOpen())
             state->body += reply->read(maxBytes + 1 - state->body.size());
         if (!state->refusal.isEmpty() || state->body.size() > maxBytes) {
             deliver(

@@ -57,6 +57,7 @@ void Sponsor::fetch() {
                       [this](std::optional<SponsorFeed> feed) {
                           if (feed)
                               apply(*feed);
+                          Q_EMIT fetchFinished(feed.has_value());
                       });
 }
 

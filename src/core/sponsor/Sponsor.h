@@ -80,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void currentChanged();
+    // A fetch ended: with the feed applied, or (false) with nothing changed.
+    void fetchFinished(bool applied);
     // Ask the user whether to open `ad`, whose link leads to `host`.
     void confirmationRequested(const SponsorAd &ad, const QString &host);
 

@@ -16,6 +16,9 @@ class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
+class NetworkSession;
+class Sponsor;
+class SponsorConfirmation;
 class StatusMenu;
 class Teams;
 
@@ -39,6 +42,7 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    Sponsor &sponsor() const { return *m_sponsor; }
     QString website() const;
 
 public Q_SLOTS:
@@ -61,6 +65,9 @@ private:
     AppConfig m_config; // the shell's own copy: the shortcut and the first-run flag
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
+    std::unique_ptr<NetworkSession> m_network;
+    std::unique_ptr<Sponsor> m_sponsor;
+    std::unique_ptr<SponsorConfirmation> m_sponsorConfirmation;
     std::unique_ptr<PagerController> m_pager;
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;

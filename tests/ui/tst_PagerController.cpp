@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestPagerController : public QObject {
@@ -78,10 +79,12 @@ private Q_SLOTS:
 
     void hideGivesTheKeyboardBackOnce() {
         open();
+        QSignalSpy closed(pager.get(), &PagerController::closed);
         pager->hide();
         QVERIFY(!pager->isOpen());
         pager->hide();
         QCOMPARE(f->desktop.activations, QList<Desktop::WindowToken>({42}));
+        QCOMPARE(closed.size(), 1);
     }
 
     void losingTheKeyboardHidesWithoutHandingItBack() {

@@ -16,7 +16,6 @@ SponsorStrip::SponsorStrip(Sponsor &sponsor, QWidget *parent)
     setObjectName(QStringLiteral("sponsorStrip"));
     setFocusPolicy(Qt::NoFocus); // the pager's keys stay with the pager
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
     connect(&m_sponsor, &Sponsor::currentChanged, this, &SponsorStrip::currentChanged);
     connect(this, &QAbstractButton::clicked, this, [this] {
         // Whatever is shown now, not what was shown when the press began.
@@ -31,6 +30,10 @@ void SponsorStrip::currentChanged() {
     setText(ad ? ad->text : QString());
     setAccessibleName(ad ? ad->text + QStringLiteral(", ") + kSponsored : QString());
     setEnabled(ad && ad->link);
+    if (isEnabled())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     setVisible(ad.has_value());
     updateGeometry();
     update();

@@ -45,6 +45,17 @@ struct SponsorFixture {
         QVERIFY(feed);
         sponsor.apply(*feed);
     }
+    // Fetches, answering every request (images too) until the fetch ends; false if it never does.
+    bool fetch() {
+        QSignalSpy finished(&sponsor, &Sponsor::fetchFinished);
+        sponsor.fetch();
+        for (int i = 0; i < 3000 && finished.isEmpty(); ++i) {
+            network.answerAll();
+            if (finished.isEmpty())
+                finished.wait(10);
+        }
+        return !finished.isEmpty();
+    }
     QString currentText() const {
         return sponsor.current() ? sponsor.current()->text : QStringLiteral("(none)");
     }
@@ -191,8 +202,7 @@ private Q_SLOTS:
 
     void refetchOnlyWhenStale() {
         f->network.answers.insert(kFeed, FakeHttpSession::ok(R"({"ads": [{"text": "A"}]})"));
-        f->sponsor.fetch(); // at launch
-        f->network.answerAll();
+        QVERIFY(f->fetch()); // at launch
         QCOMPARE(f->network.requested.size(), 1);
         f->clock.advance(5 * 60 * 1000);
         f->sponsor.pagerOpened();
@@ -217,8 +227,7 @@ private Q_SLOTS:
         f->use(R"([{"text": "A"}])", R"("display": {"confirm": true},)");
         f->sponsor.next();
         f->network.answers.insert(kFeed, answer);
-        f->sponsor.fetch();
-        f->network.answerAll();
+        QVERIFY(f->fetch());
         QCOMPARE(f->currentText(), QStringLiteral("A"));
         QCOMPARE(f->sponsor.ads().size(), 1);
         QVERIFY(f->sponsor.confirmEveryTime());
@@ -232,8 +241,7 @@ private Q_SLOTS:
         f->use(R"([{"text": "A"}])");
         f->sponsor.next();
         f->network.answers.insert(kFeed, FakeHttpSession::ok(R"({"scheduleTime": "local"})"));
-        f->sponsor.fetch();
-        f->network.answerAll();
+        QVERIFY(f->fetch());
         QVERIFY(f->sponsor.ads().isEmpty());
         QVERIFY(!f->sponsor.current());
         QVERIFY(f->sponsor.localTime());
@@ -261,8 +269,7 @@ private Q_SLOTS:
                                   FakeHttpSession::ok(png, "text/html"));
         f->network.answers.insert(QUrl("https://img.example/4.png"),
                                   FakeHttpSession::ok("not a png", "image/png"));
-        f->sponsor.fetch();
-        f->network.answerAll();
+        QVERIFY(f->fetch());
         QCOMPARE(f->network.requested, (QList<QUrl>{kFeed, QUrl("https://img.example/1.png"),
                                                     QUrl("https://img.example/2.png"),
                                                     QUrl("https://img.example/4.png")}));
@@ -339,6 +346,18 @@ private Q_SLOTS:
         f->sponsor.pagerClosed();
         f->use(R"([{"text": "E"}])");
         QVERIFY(!f->sponsor.current());
+    }
+
+    void aSponsorGoneBeforeItsFeedIsDecodedIsLeftAlone() {
+        f->network.answers.insert(kFeed, FakeHttpSession::ok(R"({"ads": [{"text": "A"}]})"));
+        auto gone = std::make_unique<Sponsor>(f->network, f->defaults, f->desktop, f->clock,
+                                              f->scheduler, kFeed);
+        QSignalSpy finished(gone.get(), &Sponsor::fetchFinished);
+        gone->fetch();
+        f->network.answerAll(); // decoding starts on a worker thread
+        gone.reset();
+        QTest::qWait(200); // its result arrives for nobody
+        QVERIFY(finished.isEmpty());
     }
 
     void noFeedAddressNoRequests() {

@@ -3,10 +3,30 @@
 #include "sponsor/HttpSession.h"
 #include "sponsor/SponsorImage.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
+
+// Runs `work` on a worker thread and hands its result to `then` back on the main thread,
+// unless `context` is gone by then. Decoding a hostile feed or picture never stalls the pager.
+template <typename T>
+void inBackground(QObject *context, std::function<T()> work, std::function<void(T)> then) {
+    const QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([guard, work = std::move(work), then = std::move(then)] {
+        auto result = std::make_shared<T>(work());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, then, result] {
+                if (guard) // read on the main thread, where the context lives
+                    then(std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 struct Pending {
     HttpSession &session;
@@ -40,9 +60,13 @@ void fetchImages(const std::shared_ptr<Pending> &pending) {
     // A body of exactly the cap is refused too, so the transfer stops one byte before it.
     pending->session.get(
         url, SponsorImage::maxBytes - 1, pending->context, [pending](const HttpResponse &response) {
-            pending->feed.ads[pending->index].image = SponsorImage::decode(response);
-            ++pending->index;
-            fetchImages(pending);
+            inBackground<QImage>(
+                pending->context, [response] { return SponsorImage::decode(response); },
+                [pending](QImage image) {
+                    pending->feed.ads[pending->index].image = std::move(image);
+                    ++pending->index;
+                    fetchImages(pending);
+                });
         });
 }
 
@@ -58,15 +82,19 @@ void run(HttpSession &session, const QUrl &feed, const QTimeZone &deviceZone, QO
                         done(std::nullopt);
                         return;
                     }
-                    std::optional<SponsorFeed> parsed =
-                        SponsorFeed::parse(response.body, deviceZone);
-                    if (!parsed) {
-                        done(std::nullopt);
-                        return;
-                    }
-                    auto pending = std::make_shared<Pending>(
-                        Pending{session, context, std::move(*parsed), 0, done});
-                    fetchImages(pending);
+                    const QByteArray body = response.body;
+                    inBackground<std::optional<SponsorFeed>>(
+                        context,
+                        [body, deviceZone] { return SponsorFeed::parse(body, deviceZone); },
+                        [&session, context, done](std::optional<SponsorFeed> parsed) {
+                            if (!parsed) {
+                                done(std::nullopt);
+                                return;
+                            }
+                            auto pending = std::make_shared<Pending>(
+                                Pending{session, context, std::move(*parsed), 0, done});
+                            fetchImages(pending);
+                        });
                 });
 }
 

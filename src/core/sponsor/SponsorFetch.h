@@ -8,7 +8,8 @@ class HttpSession;
 class QObject;
 
 // One download of the feed: the document, then each message's picture in feed order, one after
-// another. Messages left with neither text nor picture are dropped.
+// another. Messages left with neither text nor picture are dropped. The transfers are Qt's own;
+// the JSON and the pictures are decoded on worker threads.
 namespace SponsorFetch {
 // A feed larger than this is not a feed.
 constexpr qint64 maxFeedBytes = 4 * 1024 * 1024;

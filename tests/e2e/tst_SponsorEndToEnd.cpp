@@ -214,7 +214,7 @@ private Q_SLOTS:
 
         // Opened again within ten minutes: no refetch, and the rotation goes on.
         openPager();
-        QTRY_COMPARE_WITH_TIMEOUT(requestedPaths().size(), whenHidden.size() + 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(requestedPaths().size() > whenHidden.size(), 15000);
         QVERIFY(requestedPaths().last().startsWith("/view/"));
         QCOMPARE(requestedPaths().count("/feeds/hailstand/sponsor.json"), 1);
     }

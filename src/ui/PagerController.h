@@ -40,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void settingsRequested();
+    void addPeopleRequested();
     void opened();
     // The panel was hidden, by whatever means.
     void closed();
@@ -48,6 +49,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Hides the panel for another window of this program, which takes the keyboard: it is not
+    // handed back to the window that had it before.
+    void handOver();
     void installKeys();
     void removeKeys();
 

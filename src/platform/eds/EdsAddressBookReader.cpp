@@ -75,9 +75,28 @@ AddressBookResult readRegistry(ESourceRegistry *registry) {
     return result;
 }
 
+// The client libraries read settings whose schemas come with the address-book service; GLib
+// ends the whole program when one is missing (no service installed, or XDG_DATA_DIRS leaving
+// the system's folders out). Without them the address book cannot be read anyway.
+bool schemasInstalled() {
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    if (!source)
+        return false;
+    for (const char *id : {"org.gnome.evolution-data-server", "org.gnome.Evolution.DefaultSources",
+                           "org.gnome.evolution-data-server.addressbook"}) {
+        GSettingsSchema *schema = g_settings_schema_source_lookup(source, id, TRUE);
+        if (!schema)
+            return false;
+        g_settings_schema_unref(schema);
+    }
+    return true;
+}
+
 } // namespace
 
 AddressBookResult EdsAddressBookReader::readAll() {
+    if (!schemasInstalled())
+        return AddressBookResult{AddressBookRefusal::Unavailable, {}};
     // The synchronous calls run their own loops; a context of this thread's own keeps them off
     // the application's main context.
     GMainContext *context = g_main_context_new();

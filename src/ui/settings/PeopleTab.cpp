@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -76,15 +77,17 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_remove->setText(QStringLiteral("\u2212"));
     m_remove->setToolTip(QStringLiteral("Remove"));
     m_remove->setAccessibleName(QStringLiteral("Remove"));
-    auto *import = new QToolButton;
+    // Alt+I opens the menu, and a letter picks its item, as everywhere on the desktop.
+    auto *import = new QPushButton(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("importPeople"));
-    import->setText(QStringLiteral("Import"));
-    import->setPopupMode(QToolButton::InstantPopup);
+    import->setAccessibleName(QStringLiteral("Import"));
+    import->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *menu = new QMenu(import);
     menu->setObjectName(QStringLiteral("importMenu"));
-    menu->addAction(QStringLiteral("From Contacts\u2026"), this, &PeopleTab::importFromAddressBook);
-    menu->addAction(QStringLiteral("From a vCard file\u2026"), this, &PeopleTab::importVCardFile);
-    menu->addAction(QStringLiteral("From a Windows Hailstand settings file\u2026"), this,
+    menu->addAction(QStringLiteral("From &Contacts\u2026"), this,
+                    &PeopleTab::importFromAddressBook);
+    menu->addAction(QStringLiteral("From a &vCard file\u2026"), this, &PeopleTab::importVCardFile);
+    menu->addAction(QStringLiteral("From a &Windows Hailstand settings file\u2026"), this,
                     &PeopleTab::importWindows);
     import->setMenu(menu);
     buttons->addWidget(add);
@@ -114,17 +117,20 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_detail->addWidget(m_editor);
     layout->addWidget(m_detail, 1);
 
+    setFocusProxy(m_list); // the keyboard starts in the list
+
     connect(add, &QToolButton::clicked, this, &PeopleTab::addPerson);
     connect(m_remove, &QToolButton::clicked, this, &PeopleTab::removeSelected);
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (m_selecting)
-                    return;
-                m_selection =
-                    current.isValid() ? std::optional<qint64>(current.row()) : std::nullopt;
-                m_editor->edit(m_selection.value_or(-1));
-                showSelection();
-            });
+    // The selection, not the keyboard's place in the list: tabbing into the list puts the
+    // cursor on its first row without choosing anyone.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_selecting)
+            return;
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        m_selection = rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
+        m_editor->edit(m_selection.value_or(-1));
+        showSelection();
+    });
     connect(m_rows, &PeopleListModel::moveRequested, this, &PeopleTab::movePeople);
     connect(&m_model, &SettingsModel::cfgChanged, this, &PeopleTab::refresh);
     showSelection();

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "HotkeyAlertText.h"
 #include "NotesWindowController.h"
 #include "PagerController.h"
 #include "StatusMenu.h"
@@ -51,15 +52,24 @@ void AppDelegate::launch() {
 
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, m_pager.get(), &PagerController::toggle);
+    connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
+        showAlert(HotkeyAlertText::message(), HotkeyAlertText::text(reason, shortcutDisplay()));
+    });
     registerHotkey(m_config.hotkey);
 
     if (!m_config.setupComplete) {
         m_config.setupComplete = true;
         m_store.save(m_config); // stored before anything is shown
-        showAlert(QStringLiteral("Welcome to Hailstand"),
-                  QStringLiteral("Add the people you page most in the People tab (or import them "
-                                 "from Contacts). Then press ") +
-                      shortcutDisplay() + QStringLiteral(" from any app to open the pager."));
+        QString welcome = QStringLiteral("Add the people you page most in the People tab (or "
+                                         "import them from Contacts). Then press ") +
+                          shortcutDisplay() + QStringLiteral(" from any app to open the pager.");
+        // Without a tray the menu is not there to fall back on: say how else to get in.
+        if (!m_statusMenu->isVisible())
+            welcome += QStringLiteral(
+                "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
+                "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
+                "settings; running \u201Chailstand\u201D again also opens the pager.");
+        showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
 }
 
@@ -68,13 +78,22 @@ QString AppDelegate::shortcutDisplay() const {
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
-    if (!m_hotkey->registerShortcut(shortcut)) {
-        showAlert(QStringLiteral("That shortcut is not available"),
-                  Shortcut::display(shortcut) +
-                      QStringLiteral(" is used by another app. Pick another one in Settings "
-                                     "\u203A General."));
+    if (const HotkeyResult result = m_hotkey->registerShortcut(shortcut); !result) {
+        showAlert(HotkeyAlertText::message(),
+                  HotkeyAlertText::text(*result.failure(), Shortcut::display(shortcut)));
     }
     rebuildMenu();
+}
+
+void AppDelegate::retryTakenHotkey() {
+    // The other application may have let go of it since: try again without a word. Only a
+    // taken shortcut can come free by itself; the other reasons need a change from the user.
+    if (m_hotkey && m_hotkey->lastFailure() == HotkeyFailure::Taken)
+        m_hotkey->registerShortcut(m_config.hotkey);
+}
+
+bool AppDelegate::hotkeyDecidedByDesktop() const {
+    return m_hotkey && m_hotkey->desktopDecidesKey();
 }
 
 void AppDelegate::rebuildMenu() {
@@ -101,7 +120,12 @@ void AppDelegate::openPager() {
     m_pager->show();
 }
 
+void AppDelegate::togglePager() {
+    m_pager->toggle();
+}
+
 void AppDelegate::openSettings() {
+    retryTakenHotkey();
     // The settings window arrives in a later version; until then this only closes the pager.
     m_pager->hide();
 }

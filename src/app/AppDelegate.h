@@ -40,14 +40,20 @@ public:
 
     PagerController &pager() const { return *m_pager; }
     QString website() const;
+    // True where the desktop has the last word on the shortcut's key (the shortcut portal):
+    // the settings window says so beside the shortcut.
+    bool hotkeyDecidedByDesktop() const;
 
 public Q_SLOTS:
     void openPager();
+    // Opens the pager, or closes it when it is open (the shortcut and "--toggle").
+    void togglePager();
     void openSettings();
     void openWebsite();
 
 private:
     void registerHotkey(const QString &shortcut);
+    void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;

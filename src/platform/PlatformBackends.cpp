@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "portal/PortalHotkey.h"
 #include "x11/LinuxDesktop.h"
 #include "x11/X11Hotkey.h"
 #include "xdg/XdgAutostart.h"
@@ -17,7 +18,13 @@ bool isWaylandSession() {
 PlatformBackends createPlatformBackends() {
     PlatformBackends backends;
     backends.desktop = std::make_unique<LinuxDesktop>();
-    backends.hotkey = std::make_unique<X11Hotkey>();
+    // On Wayland a program cannot grab keys (and an X11 grab through XWayland only sees keys
+    // while an XWayland window has the focus): ask the desktop through its portal, where it
+    // offers one.
+    if (isWaylandSession() && PortalHotkey::portalVersion() >= 1)
+        backends.hotkey = std::make_unique<PortalHotkey>();
+    else
+        backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();
     return backends;
 }

@@ -1,0 +1,110 @@
+#include "NotesView.h"
+#include "PagerFixture.h"
+#include "PagerView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+
+namespace {
+
+// Focus events a screen reader would receive: (object, child).
+QList<std::pair<QObject *, int>> g_focusEvents;
+void recordFocus(QAccessibleEvent *event) {
+    if (event->type() == QAccessible::Focus)
+        g_focusEvents.append({event->object(), event->child()});
+}
+
+// The controls of the accessibility tree below `root` and their names, shown or not.
+QStringList unnamedControls(QAccessibleInterface *root) {
+    static const QList<QAccessible::Role> controls{
+        QAccessible::PushButton, QAccessible::Button,   QAccessible::EditableText,
+        QAccessible::List,       QAccessible::CheckBox, QAccessible::ComboBox,
+        QAccessible::PageTab,    QAccessible::SpinBox,  QAccessible::RadioButton};
+    QStringList unnamed;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (!child)
+            continue;
+        if (controls.contains(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (role %2)")
+                           .arg(child->object() ? child->object()->objectName() : QString())
+                           .arg(int(child->role()));
+        if (child->role() != QAccessible::List) // rows are the list's items, named by the model
+            unnamed << unnamedControls(child);
+    }
+    return unnamed;
+}
+
+} // namespace
+
+// What a screen reader finds: every control named, and the highlighted row as the list's
+// current item, announced as it moves.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QAccessible::installUpdateHandler(recordFocus);
+        QAccessible::setActive(true);
+    }
+
+    void pagerControlsHaveNames() {
+        PagerFixture f;
+        f.use(PagerFixture::people(3));
+        PagerView view(f.model, f.teams);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(root);
+        QCOMPARE(unnamedControls(root), QStringList());
+        // At a person's actions, with the back button shown.
+        f.model.activate(0);
+        QCOMPARE(unnamedControls(root), QStringList());
+    }
+
+    void highlightedRowIsTheCurrentItem() {
+        PagerFixture f;
+        f.use(PagerFixture::people(5));
+        PagerView view(f.model, f.teams);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *list = view.findChild<QListView *>(QStringLiteral("pagerList"));
+        QVERIFY(list);
+        QCOMPARE(list->currentIndex().row(), 0); // the first row is highlighted on opening
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+        for (const qint64 row : {qint64(3), qint64(1), qint64(4)}) {
+            g_focusEvents.clear();
+            f.model.setSelected(row);
+            QCOMPARE(list->currentIndex().row(), int(row));
+            // The tree marks that row, and only that row, as the focused item.
+            for (int i = 0; i < rows->childCount(); ++i) {
+                QAccessibleInterface *item = rows->child(i);
+                const bool current =
+                    item->text(QAccessible::Name) == QStringLiteral("Person %1").arg(row + 1);
+                QCOMPARE(bool(item->state().focused), current);
+            }
+            // Where a screen reader listens, it is told of the move.
+            if (QAccessible::isActive()) {
+                QCOMPARE(g_focusEvents.size(), 1);
+                QCOMPARE(g_focusEvents.first(), std::make_pair<QObject *>(list, int(row)));
+            }
+        }
+        // Typing narrows the list; the highlight and the current item stay together.
+        f.model.setQuery(QStringLiteral("Person 5"));
+        QCOMPARE(list->currentIndex().row(), int(f.model.selected()));
+    }
+
+    void notesWindowControlsHaveNames() {
+        PagerFixture f;
+        NotesView notes(f.notes, QStringLiteral("p:ann@example.org"), QStringLiteral("Ann Lee"),
+                        QStringLiteral("Head of Design"));
+        notes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notes));
+        QCOMPARE(unnamedControls(QAccessible::queryAccessibleInterface(&notes)), QStringList());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_Accessibility.moc"

@@ -99,7 +99,7 @@ SingleInstance::Claim SingleInstance::claim(Request request) {
     }
     m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/hailstand.lock"));
     m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (m_lock->tryLock(100))
+    if (m_lock->tryLock(0))      // one try: a toggle bound to a key must answer at once
         return Claim::Claimed;
     if (m_lock->error() != QLockFile::LockFailedError) {
         m_error = QStringLiteral("Hailstand cannot create its lock file in \u201C%1\u201D.")

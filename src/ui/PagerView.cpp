@@ -2,6 +2,7 @@
 
 #include "Avatar.h"
 #include "Glyphs.h"
+#include "PagerListAccessible.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
@@ -82,6 +83,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     // Content.
     m_rows = new PagerRowsModel(m_model, teams, this);
     m_delegate = new PagerRowDelegate([this] { return m_model.selected(); }, this);
+    PagerListAccessible::install(); // the rows' round buttons, for screen readers
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pagerList"));
     m_list->setModel(m_rows);

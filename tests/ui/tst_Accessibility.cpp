@@ -96,6 +96,40 @@ private Q_SLOTS:
         QCOMPARE(list->currentIndex().row(), int(f.model.selected()));
     }
 
+    // The round buttons of a person or group row are buttons in the tree, and pressing one does
+    // what a click does.
+    void roundButtonsOfARowCanBePressed() {
+        PagerFixture f;
+        f.use(PagerFixture::people(3));
+        PagerView view(f.model, f.teams);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *list = view.findChild<QListView *>(QStringLiteral("pagerList"));
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(1);
+        QVERIFY(row);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(row->childCount(), 3);
+        QStringList names;
+        for (int i = 0; i < row->childCount(); ++i) {
+            QCOMPARE(row->child(i)->role(), QAccessible::Button);
+            QCOMPARE(row->child(i)->parent(), row);
+            QCOMPARE(row->indexOfChild(row->child(i)), i);
+            QVERIFY(list->viewport()->rect().contains(
+                list->viewport()->mapFromGlobal(row->child(i)->rect().center())));
+            names << row->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(names,
+                 (QStringList{"Call Person 2", "Actions for Person 2", "Notes on Person 2"}));
+
+        QAccessibleActionInterface *actions = row->child(1)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.model.stage().kind(), Stage::Kind::Actions);
+        QCOMPARE(f.model.stage().target().name(), QStringLiteral("Person 2"));
+        // Action rows have no round buttons.
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->child(0)->childCount(), 0);
+    }
+
     void notesWindowControlsHaveNames() {
         PagerFixture f;
         NotesView notes(f.notes, QStringLiteral("p:ann@example.org"), QStringLiteral("Ann Lee"),

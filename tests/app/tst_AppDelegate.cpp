@@ -92,6 +92,22 @@ private Q_SLOTS:
         QCOMPARE(alerts(), QStringList());
     }
 
+    // A shortcut the desktop takes back later (its portal refused it) is reported as such.
+    void shortcutLostLaterIsReported() {
+        launch(false);
+        QTRY_COMPARE(alerts().size(), 1);
+        closeAlerts();
+        m_hotkey->setTaken({});
+        m_delegate->openSettings();
+        QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
+        m_hotkey->loseGrab(HotkeyFailure::PortalRefused);
+        QTRY_COMPARE(alerts().size(), 1);
+        QVERIFY2(alerts().first().startsWith("That shortcut is not available | The desktop did "
+                                             "not allow Ctrl+Alt+Space"),
+                 qPrintable(alerts().first()));
+        QVERIFY(alerts().first().contains("hailstand --toggle"));
+    }
+
     // Reasons other than "taken" do not come and go by themselves: no more retries.
     void otherFailuresAreNotRetried() {
         launch(false);

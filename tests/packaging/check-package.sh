@@ -15,10 +15,10 @@ echo "== install layout"
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 expected=(
     usr/bin/hailstand
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
-    usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
     usr/share/doc/hailstand/copyright
     usr/share/doc/hailstand/changelog.gz
 )
@@ -55,7 +55,7 @@ echo "== Debian package"
     cat "$work/cpack.log"
     fail "cpack"
 }
-deb=$(ls "$work"/package/hailstand_*.deb 2>/dev/null | head -1)
+deb=$(find "$work/package" -maxdepth 1 -name "hailstand_*.deb" | head -1)
 if [ -z "$deb" ]; then
     fail "no package was built"
 else
@@ -64,6 +64,10 @@ else
         fail "package contents differ from the install layout:"
         diff <(echo "$wanted") <(echo "$contents") || true
     fi
+    description=$(dpkg-deb -f "$deb" Description)
+    echo "$description" | grep -q '^ ;' && fail "the package description has stray list separators"
+    echo "$description" | grep -q '^ Hailstand is a small tray utility' ||
+        fail "the package has no extended description"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libxcb1 libglib2.0-0 qt6-qpa-plugins; do

@@ -55,6 +55,11 @@ SessionCheck::Result SessionCheck::check(const QProcessEnvironment &env, const P
                 QStringLiteral("Hailstand cannot connect to the X11 display \u201C%1\u201D. Is "
                                "the display running, and may this user use it?")
                     .arg(x11Display)};
+    if (wantsX11)
+        return {false,
+                {},
+                QStringLiteral("Hailstand was asked to use X11 (QT_QPA_PLATFORM), but DISPLAY is "
+                               "not set.")};
     if (!env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return {false,
                 {},

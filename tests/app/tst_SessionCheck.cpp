@@ -71,6 +71,10 @@ private Q_SLOTS:
             << "xcb"
             << ":7" << false << "wayland-0" << true << false << ""
             << "X11 display";
+        QTest::newRow("xcb asked for, no DISPLAY")
+            << "xcb"
+            << "" << false << "wayland-0" << true << false << ""
+            << "DISPLAY is not set";
         QTest::newRow("another platform asked for") << "offscreen"
                                                     << "" << false << "" << false << true << ""
                                                     << "";

@@ -8,6 +8,7 @@
 #include "platform/LoginItem.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
+#include "settings/SettingsWriter.h"
 
 #include <QObject>
 #include <memory>
@@ -16,6 +17,8 @@ class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
+class SettingsModel;
+class SettingsWindowController;
 class StatusMenu;
 class Teams;
 
@@ -39,6 +42,8 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    SettingsModel &settings() const { return *m_settings; }
+    SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
     // True where the desktop has the last word on the shortcut's key (the shortcut portal):
     // the settings window says so beside the shortcut.
@@ -49,6 +54,7 @@ public Q_SLOTS:
     // Opens the pager, or closes it when it is open (the shortcut and "--toggle").
     void togglePager();
     void openSettings();
+    void addPeople();
     void openWebsite();
 
 private:
@@ -64,7 +70,10 @@ private:
     UserDefaults m_defaults;
     ConfigStore m_store;
     NotesStore m_notes;
-    AppConfig m_config; // the shell's own copy: the shortcut and the first-run flag
+    SettingsWriter m_writer;
+    // The one editable configuration; the shell reads its shortcut and first-run flag here.
+    std::unique_ptr<SettingsModel> m_settings;
+    std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
     std::unique_ptr<PagerController> m_pager;

@@ -2,8 +2,11 @@
 #include "TestFiles.h"
 #include "fake/FakeHotkeyBackend.h"
 #include "fake/RecordingDesktop.h"
+#include "fake/RecordingLoginItem.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,7 +42,7 @@ class TestAppDelegate : public QObject {
     FakeHotkeyBackend *m_hotkey = nullptr;
     std::unique_ptr<AppDelegate> m_delegate;
 
-    void launch(bool firstRun) {
+    void launch(bool firstRun, bool desktopDecidesKey = false) {
         m_folder = std::make_unique<QTemporaryDir>();
         if (!firstRun)
             TestFiles::write(m_folder->filePath("Hailstand/settings.json"),
@@ -47,8 +50,10 @@ class TestAppDelegate : public QObject {
         auto hotkey = std::make_unique<FakeHotkeyBackend>();
         m_hotkey = hotkey.get();
         m_hotkey->setTaken({CtrlOptSpace});
+        m_hotkey->setDesktopDecidesKey(desktopDecidesKey);
         m_delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey), nullptr},
+            AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey),
+                                  std::make_unique<RecordingLoginItem>()},
             ProgramFolder(m_folder->filePath("Hailstand")));
         m_delegate->launch();
     }
@@ -106,6 +111,24 @@ private Q_SLOTS:
                                              "not allow Ctrl+Alt+Space"),
                  qPrintable(alerts().first()));
         QVERIFY(alerts().first().contains("hailstand --toggle"));
+    }
+
+    // Where the desktop decides the final key, the settings say so beside the shortcut.
+    void settingsSayWhenTheDesktopDecidesTheKey_data() {
+        QTest::addColumn<bool>("desktopDecides");
+        QTest::newRow("portal") << true;
+        QTest::newRow("X11 grab") << false;
+    }
+    void settingsSayWhenTheDesktopDecidesTheKey() {
+        QFETCH(bool, desktopDecides);
+        launch(false, desktopDecides);
+        closeAlerts();
+        m_delegate->openSettings();
+        auto *note = m_delegate->settingsWindow().view()->findChild<QLabel *>("shortcutNote");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible(), desktopDecides);
+        if (desktopDecides)
+            QVERIFY2(note->text().contains("desktop has the last word"), qPrintable(note->text()));
     }
 
     // Reasons other than "taken" do not come and go by themselves: no more retries.

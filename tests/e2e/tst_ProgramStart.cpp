@@ -52,13 +52,15 @@ class TestProgramStart : public QObject {
         XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
         return QString::fromUtf8(name.trimmed());
     }
-    // The pager panel is on screen.
-    static bool pagerShown() {
+    // A window of that exact title is on screen.
+    static bool shown(const QString &title) {
         QByteArray ids;
-        return XvfbServer::xdotool({"search", "--onlyvisible", "--name", "^Hailstand$"}, &ids) ==
-                   0 &&
+        return XvfbServer::xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'},
+                                   &ids) == 0 &&
                !ids.trimmed().isEmpty();
     }
+    // The pager panel is on screen.
+    static bool pagerShown() { return shown("Hailstand"); }
 
     void startHailstand(const QStringList &arguments = {}) {
         m_hailstand.setProcessEnvironment(environment());
@@ -147,12 +149,15 @@ private Q_SLOTS:
 
     void settingsReachTheRunningProgram() {
         startHailstand();
-        QCOMPARE(run({"--toggle"}, environment()).exitCode, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(pagerShown(), 10000);
-        // The settings take the pager's place.
+        QVERIFY(!shown("Hailstand Settings"));
         QCOMPARE(run({"--settings"}, environment()).exitCode, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!pagerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("Hailstand Settings"), 10000);
         QCOMPARE(m_hailstand.state(), QProcess::Running);
+    }
+
+    void settingsStartTheProgramWhenNoneRuns() {
+        startHailstand({"--settings"});
+        QTRY_VERIFY_WITH_TIMEOUT(shown("Hailstand Settings"), 20000);
     }
 
     // A start that cannot work says why on the terminal and fails, instead of Qt's abort or a

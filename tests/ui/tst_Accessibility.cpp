@@ -1,6 +1,8 @@
 #include "NotesView.h"
 #include "PagerFixture.h"
 #include "PagerView.h"
+#include "fake/RecordingLoginItem.h"
+#include "settings/SettingsWindowController.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,7 +33,8 @@ QStringList unnamedControls(QAccessibleInterface *root) {
             unnamed << QStringLiteral("%1 (role %2)")
                            .arg(child->object() ? child->object()->objectName() : QString())
                            .arg(int(child->role()));
-        if (child->role() != QAccessible::List) // rows are the list's items, named by the model
+        // A list's rows are named by its model; a combo box's popup list is the box itself.
+        if (child->role() != QAccessible::List && child->role() != QAccessible::ComboBox)
             unnamed << unnamedControls(child);
     }
     return unnamed;
@@ -128,6 +131,32 @@ private Q_SLOTS:
         QCOMPARE(f.model.stage().target().name(), QStringLiteral("Person 2"));
         // Action rows have no round buttons.
         QCOMPARE(QAccessible::queryAccessibleInterface(list)->child(0)->childCount(), 0);
+    }
+
+    void settingsWindowControlsHaveNames_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("General") << int(SettingsView::Tab::General);
+        QTest::newRow("People") << int(SettingsView::Tab::People);
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups);
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages);
+    }
+    void settingsWindowControlsHaveNames() {
+        QFETCH(int, tab);
+        PagerFixture f;
+        AppConfig config = PagerFixture::people(2);
+        ContactGroup team;
+        team.name = QStringLiteral("Design");
+        team.members = {"p1@example.org"};
+        config.groups = {team};
+        config.defaultActions = {PagerAction::make("Call now", "call")};
+        f.use(config);
+        RecordingLoginItem login;
+        SettingsWindowController window(f.settings, login, f.desktop, QString());
+        window.show(SettingsView::Tab(tab));
+        QVERIFY(QTest::qWaitForWindowExposed(window.view()));
+        const QStringList unnamed =
+            unnamedControls(QAccessible::queryAccessibleInterface(window.view()));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
 
     void notesWindowControlsHaveNames() {

@@ -3,12 +3,17 @@
 #include "HotkeyAlertText.h"
 #include "NotesWindowController.h"
 #include "PagerController.h"
+#include "PagerView.h"
+#include "SponsorConfirmation.h"
+#include "SponsorStrip.h"
 #include "StatusMenu.h"
 #include "hotkey/GlobalHotkey.h"
 #include "hotkey/Shortcut.h"
 #include "pager/PagerModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
+#include "sponsor/NetworkSession.h"
+#include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
@@ -38,8 +43,16 @@ void AppDelegate::launch() {
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
                                            m_scheduler);
+    m_network = std::make_unique<NetworkSession>();
+    m_sponsor =
+        std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
+                                  Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
+    m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
     m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
+    m_pager->view()->addAboveFooter(new SponsorStrip(*m_sponsor));
+    connect(m_pager.get(), &PagerController::opened, m_sponsor.get(), &Sponsor::pagerOpened);
+    connect(m_pager.get(), &PagerController::closed, m_sponsor.get(), &Sponsor::pagerClosed);
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
@@ -71,6 +84,8 @@ void AppDelegate::launch() {
                            "confirm it, and you can change it in the desktop\u2019s own keyboard "
                            "settings."));
     registerHotkey(m_settings->cfg().hotkey);
+
+    m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
 
     if (!m_settings->cfg().setupComplete) {
         AppConfig cfg = m_settings->cfg();

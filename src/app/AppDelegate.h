@@ -17,6 +17,9 @@ class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
+class NetworkSession;
+class Sponsor;
+class SponsorConfirmation;
 class SettingsModel;
 class SettingsWindowController;
 class StatusMenu;
@@ -42,6 +45,7 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    Sponsor &sponsor() const { return *m_sponsor; }
     SettingsModel &settings() const { return *m_settings; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
@@ -76,6 +80,9 @@ private:
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
+    std::unique_ptr<NetworkSession> m_network;
+    std::unique_ptr<Sponsor> m_sponsor;
+    std::unique_ptr<SponsorConfirmation> m_sponsorConfirmation;
     std::unique_ptr<PagerController> m_pager;
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;

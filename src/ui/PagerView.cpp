@@ -191,6 +191,11 @@ QString PagerView::placeholder(Stage::Kind kind) {
     return {};
 }
 
+void PagerView::addAboveFooter(QWidget *widget) {
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_footer), widget);
+}
+
 QString PagerView::footerHint(Stage::Kind kind) {
     switch (kind) {
     case Stage::Kind::People:

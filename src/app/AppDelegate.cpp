@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "HotkeyAlertText.h"
 #include "NotesWindowController.h"
 #include "PagerController.h"
 #include "PagerView.h"
@@ -75,6 +76,14 @@ void AppDelegate::launch() {
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
     connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
+    connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
+        showAlert(HotkeyAlertText::message(), HotkeyAlertText::text(reason, shortcutDisplay()));
+    });
+    if (m_hotkey->desktopDecidesKey())
+        m_settingsWindow->setShortcutNote(
+            QStringLiteral("Your desktop has the last word on this shortcut: it may ask you to "
+                           "confirm it, and you can change it in the desktop\u2019s own keyboard "
+                           "settings."));
     registerHotkey(m_settings->cfg().hotkey);
 
     m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
@@ -85,10 +94,16 @@ void AppDelegate::launch() {
         m_settings->setCfg(std::move(cfg));
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
-        showAlert(QStringLiteral("Welcome to Hailstand"),
-                  QStringLiteral("Add the people you page most in the People tab (or import them "
-                                 "from Contacts). Then press ") +
-                      shortcutDisplay() + QStringLiteral(" from any app to open the pager."));
+        QString welcome = QStringLiteral("Add the people you page most in the People tab (or "
+                                         "import them from Contacts). Then press ") +
+                          shortcutDisplay() + QStringLiteral(" from any app to open the pager.");
+        // Without a tray the menu is not there to fall back on: say how else to get in.
+        if (!m_statusMenu->isVisible())
+            welcome += QStringLiteral(
+                "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
+                "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
+                "settings; running \u201Chailstand\u201D again also opens the pager.");
+        showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
 }
 
@@ -97,13 +112,22 @@ QString AppDelegate::shortcutDisplay() const {
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
-    if (!m_hotkey->registerShortcut(shortcut)) {
-        showAlert(QStringLiteral("That shortcut is not available"),
-                  Shortcut::display(shortcut) +
-                      QStringLiteral(" is used by another app. Pick another one in Settings "
-                                     "\u203A General."));
+    if (const HotkeyResult result = m_hotkey->registerShortcut(shortcut); !result) {
+        showAlert(HotkeyAlertText::message(),
+                  HotkeyAlertText::text(*result.failure(), Shortcut::display(shortcut)));
     }
     rebuildMenu();
+}
+
+void AppDelegate::retryTakenHotkey() {
+    // The other application may have let go of it since: try again without a word. Only a
+    // taken shortcut can come free by itself; the other reasons need a change from the user.
+    if (m_hotkey && m_hotkey->lastFailure() == HotkeyFailure::Taken)
+        m_hotkey->registerShortcut(m_settings->cfg().hotkey);
+}
+
+bool AppDelegate::hotkeyDecidedByDesktop() const {
+    return m_hotkey && m_hotkey->desktopDecidesKey();
 }
 
 void AppDelegate::rebuildMenu() {
@@ -138,6 +162,7 @@ void AppDelegate::togglePager() {
 }
 
 void AppDelegate::openSettings() {
+    retryTakenHotkey();
     m_settingsWindow->show();
 }
 

@@ -51,9 +51,13 @@ public:
     SettingsModel &settings() const { return *m_settings; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
+    // True where the desktop has the last word on the shortcut's key (the shortcut portal):
+    // the settings window says so beside the shortcut.
+    bool hotkeyDecidedByDesktop() const;
 
 public Q_SLOTS:
     void openPager();
+    // Opens the pager, or closes it when it is open (the shortcut and "--toggle").
     void togglePager();
     void openSettings();
     void addPeople();
@@ -61,6 +65,7 @@ public Q_SLOTS:
 
 private:
     void registerHotkey(const QString &shortcut);
+    void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;

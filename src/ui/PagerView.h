@@ -48,6 +48,7 @@ private:
     void queryChanged();
     void rowsChanged();
     void selectionChanged();
+    void announceHighlight(int row);
     void fieldEdited(const QString &text);
     void buttonClicked(int row, PagerRowDelegate::Button button);
     void updateListHeight();

@@ -29,6 +29,9 @@ public:
     void show();
     void show(SettingsView::Tab tab);
 
+    // A line under the shortcut in the General tab (where the desktop decides the final key).
+    void setShortcutNote(const QString &note);
+
     // The window, once it has been made.
     SettingsView *view() const { return m_view; }
 
@@ -43,5 +46,6 @@ private:
     Desktop &m_desktop;
     AddressBook &m_addressBook;
     QString m_website;
+    QString m_shortcutNote;
     QPointer<SettingsView> m_view;
 };

@@ -6,11 +6,10 @@
 #include "hotkey/GlobalHotkey.h"
 #include "hotkey/Shortcut.h"
 #include "pager/PagerModel.h"
+#include "shell/AlertPresenter.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -28,12 +27,13 @@ AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::launch() {
     m_config = m_store.load();
+    m_alerts = std::make_unique<AlertPresenter>();
 
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());
     m_model =
         std::make_unique<PagerModel>(m_config, m_store, m_notes, *m_teams, m_clock, m_scheduler);
-    m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
+    m_pager = std::make_unique<PagerController>(*m_model, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
@@ -82,19 +82,7 @@ void AppDelegate::rebuildMenu() {
 }
 
 void AppDelegate::showAlert(const QString &message, const QString &informativeText) {
-    // Shown from the event loop, so that whatever asked for it (a key press in the pager) has
-    // finished first.
-    QTimer::singleShot(0, this, [message, informativeText] {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hailstand"), message,
-                                    QMessageBox::Ok);
-        // The texts carry names the user typed: never read them as markup.
-        box->setTextFormat(Qt::PlainText);
-        box->setInformativeText(informativeText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-        box->raise();
-        box->activateWindow();
-    });
+    m_alerts->present(message, informativeText);
 }
 
 void AppDelegate::openPager() {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <memory>
 
+class AlertPresenter;
 class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
@@ -39,6 +40,7 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    AlertPresenter &alerts() const { return *m_alerts; }
     QString website() const;
 
 public Q_SLOTS:
@@ -65,4 +67,5 @@ private:
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<AlertPresenter> m_alerts;
 };

@@ -11,11 +11,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-PagerController::PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
-                                 QObject *parent)
+PagerController::PagerController(PagerModel &model, Desktop &desktop, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_teams(teams)
     , m_desktop(desktop) {
     connect(&m_model, &PagerModel::closeRequested, this, &PagerController::hide);
 }
@@ -36,7 +34,7 @@ void PagerController::prepare() {
     m_panel = new KeyPanel;
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new PagerView(m_model, m_teams, m_panel);
+    m_view = new PagerView(m_model, m_panel);
     layout->addWidget(m_view);
     m_panel->setFixedSize(panelWidth, panelHeight);
     connect(m_view, &PagerView::settingsRequested, this, [this] {

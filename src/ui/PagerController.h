@@ -9,7 +9,6 @@
 class KeyPanel;
 class PagerModel;
 class PagerView;
-class Teams;
 
 // Owns the pager panel: shows it under the mouse, routes its keys to the pager model, and
 // hides it again, giving the keyboard back to the window that had it.
@@ -19,8 +18,7 @@ public:
     static constexpr int panelWidth = 440;
     static constexpr int panelHeight = 560;
 
-    PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
-                    QObject *parent = nullptr);
+    PagerController(PagerModel &model, Desktop &desktop, QObject *parent = nullptr);
     ~PagerController() override;
 
     // Builds the panel and its view ahead of the first opening, so that opening only shows it.
@@ -50,7 +48,6 @@ private:
     void removeKeys();
 
     PagerModel &m_model;
-    const Teams &m_teams;
     Desktop &m_desktop;
     KeyPanel *m_panel = nullptr;
     PagerView *m_view = nullptr;

@@ -1,8 +1,8 @@
 #include "PagerRowsModel.h"
 
 #include "PlatformWords.h"
+#include "pager/ActionType.h"
 #include "pager/PagerModel.h"
-#include "teams/Teams.h"
 
 #include <QTextBoundaryFinder>
 
@@ -23,10 +23,9 @@ QString groupInitials(const QString &name) {
 
 } // namespace
 
-PagerRowsModel::PagerRowsModel(PagerModel &model, const Teams &teams, QObject *parent)
+PagerRowsModel::PagerRowsModel(PagerModel &model, QObject *parent)
     : QAbstractListModel(parent)
-    , m_model(model)
-    , m_teams(teams) {
+    , m_model(model) {
     reload();
 }
 
@@ -37,6 +36,7 @@ void PagerRowsModel::reload() {
     m_stageTarget = stage.target();
     m_targets.clear();
     m_actions.clear();
+    m_actionDetails.clear();
     m_choices.clear();
     m_groupSubtitles.clear();
     switch (m_kind) {
@@ -45,6 +45,8 @@ void PagerRowsModel::reload() {
         break;
     case Stage::Kind::Actions:
         m_actions = m_model.actions(m_stageTarget);
+        for (const PagerAction &action : m_actions)
+            m_actionDetails.append(actionDetail(action, m_model.preview(action, m_stageTarget)));
         break;
     case Stage::Kind::Meeting:
         m_choices = m_model.meetingChoices();
@@ -120,9 +122,9 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
         case TitleRole:
             return action.label;
         case DetailRole:
-            return actionDetail(action, m_stageTarget, m_model.cfg().myName, m_teams);
+            return m_actionDetails.at(row);
         case DangerRole:
-            return action.type == u"urgent";
+            return actionType(action.type) == ActionType::Urgent;
         case NumberedRole:
             return true;
         case IsPersonRowRole:
@@ -147,28 +149,27 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-QString PagerRowsModel::actionDetail(const PagerAction &action, const Target &target,
-                                     const QString &myName, const Teams &teams) {
-    const QString &type = action.type;
-    if (type == u"call")
+QString PagerRowsModel::actionDetail(const PagerAction &action,
+                                     const std::optional<QString> &preview) {
+    switch (actionType(action.type)) {
+    case ActionType::Call:
         return QStringLiteral("Starts a Teams call");
-    if (type == u"video")
+    case ActionType::Video:
         return QStringLiteral("Starts a Teams video call");
-    if (type == u"chat")
+    case ActionType::Chat:
         return QStringLiteral("Opens the Teams chat");
-    if (type == u"custom")
+    case ActionType::Custom:
         return QStringLiteral("Write a one-off message");
-    if (type == u"meeting")
+    case ActionType::Meeting:
         return QStringLiteral("Pick a time; Teams opens the invite ready to send");
-    if (type == u"task")
+    case ActionType::Task:
         return QStringLiteral("Sent in Teams with a due date");
-    if (type == u"note")
+    case ActionType::Note:
         return PlatformWords::notesDetail();
-    const QString templ = action.text.value_or(action.label);
-    const std::optional<Contact> contact =
-        target.isPerson() ? std::optional<Contact>(target.contact()) : std::nullopt;
-    const std::optional<QString> group =
-        target.isGroup() ? std::optional<QString>(target.group().name) : std::nullopt;
-    const QString preview = teams.fill(templ, contact, group, myName);
-    return type == u"urgent" ? QStringLiteral("URGENT \u00B7 ") + preview : preview;
+    case ActionType::Urgent:
+    case ActionType::High:
+    case ActionType::Message:
+        break;
+    }
+    return preview.value_or(QString());
 }

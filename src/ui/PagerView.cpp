@@ -5,7 +5,6 @@
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
-#include "config/PagerAction.h"
 #include "pager/PagerModel.h"
 
 #include <QHBoxLayout>
@@ -19,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
+PagerView::PagerView(PagerModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
     setObjectName(QStringLiteral("pagerView"));
@@ -76,7 +75,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     layout->addWidget(m_field);
 
     // Content.
-    m_rows = new PagerRowsModel(m_model, teams, this);
+    m_rows = new PagerRowsModel(m_model, this);
     m_delegate = new PagerRowDelegate([this] { return m_model.selected(); }, this);
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pagerList"));
@@ -142,13 +141,14 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
 
     connect(&m_model, &PagerModel::stageChanged, this, &PagerView::stageChanged);
     connect(&m_model, &PagerModel::queryChanged, this, &PagerView::queryChanged);
-    connect(&m_model, &PagerModel::cfgChanged, this, &PagerView::rowsChanged);
+    connect(&m_model, &PagerModel::rowsChanged, this, &PagerView::rowsChanged);
     connect(&m_model, &PagerModel::selectedChanged, this, &PagerView::selectionChanged);
     connect(&m_model, &PagerModel::inputChanged, this, [this] {
         if (m_model.stage().kind() != Stage::Kind::People && m_field->text() != m_model.input())
             m_field->setText(m_model.input());
     });
     stageChanged();
+    rowsChanged();
 }
 
 QString PagerView::headerTitle(const Stage &stage) {
@@ -225,16 +225,12 @@ void PagerView::stageChanged() {
         m_field->setText(text);
     m_footer->setText(footerHint(kind));
     m_composeHint->setVisible(kind == Stage::Kind::Compose);
-    rowsChanged();
     focusField();
-    m_model.setSelected(0);
 }
 
 void PagerView::queryChanged() {
     if (m_model.stage().kind() == Stage::Kind::People && m_field->text() != m_model.query())
         m_field->setText(m_model.query());
-    rowsChanged();
-    m_model.setSelected(0);
 }
 
 void PagerView::rowsChanged() {
@@ -282,17 +278,13 @@ void PagerView::buttonClicked(int row, PagerRowDelegate::Button button) {
     const Target target = m_rows->targetAt(row);
     switch (button) {
     case PagerRowDelegate::Button::Call:
-        m_model.run(
-            PagerAction::make(QStringLiteral("Call"), QStringLiteral("call"), std::nullopt, true),
-            target);
+        m_model.call(target);
         break;
     case PagerRowDelegate::Button::Message:
-        m_model.setStage(Stage::actions(target));
+        m_model.showActions(target);
         break;
     case PagerRowDelegate::Button::Notes:
-        m_model.run(
-            PagerAction::make(QStringLiteral("Notes"), QStringLiteral("note"), std::nullopt, true),
-            target);
+        m_model.openNotes(target);
         break;
     }
 }

@@ -12,7 +12,6 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
-class Teams;
 
 // Everything inside the pager panel: header, field, the stage's list, hint line. It draws what
 // the pager model publishes and hands clicks back to it; keys reach the model through the panel.
@@ -21,7 +20,7 @@ class PagerView : public QWidget {
 public:
     static constexpr int listMaxHeight = 390;
 
-    PagerView(PagerModel &model, const Teams &teams, QWidget *parent = nullptr);
+    explicit PagerView(PagerModel &model, QWidget *parent = nullptr);
 
     // Texts of a stage.
     static QString headerTitle(const Stage &stage);

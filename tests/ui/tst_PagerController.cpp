@@ -28,7 +28,7 @@ private Q_SLOTS:
         f = std::make_unique<PagerFixture>();
         f->store.save(PagerFixture::people(3));
         f->desktop.active = 42; // the window in front before the pager opens
-        pager = std::make_unique<PagerController>(f->model, f->teams, f->desktop);
+        pager = std::make_unique<PagerController>(f->model, f->desktop);
     }
     void cleanup() {
         pager.reset();

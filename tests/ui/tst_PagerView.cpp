@@ -52,7 +52,7 @@ private Q_SLOTS:
         PagerAction urgent = PagerAction::make("Hurry", "urgent", "Please call me, {firstName}");
         config.defaultActions = {PagerAction::make("Call now", "call"), urgent};
         f->use(config);
-        view = std::make_unique<PagerView>(f->model, f->teams);
+        view = std::make_unique<PagerView>(f->model);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }

@@ -103,6 +103,31 @@ private Q_SLOTS:
             << "x"
             << "xx x";
     }
+    // "{time}" is hours and minutes in the locale's short style, also where that style has
+    // seconds (the C locale).
+    void timeHasNoSeconds_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("C") << "C"
+                           << "14:30";
+        QTest::newRow("en_US") << "en_US"
+                               << "2:30 PM";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "14:30";
+        QTest::newRow("fi_FI") << "fi_FI"
+                               << "14.30";
+    }
+    void timeHasNoSeconds() {
+        QFETCH(QString, locale);
+        QFETCH(QString, time);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime now(QDate(2025, 3, 5), QTime(14, 30, 59), kBerlin);
+        const QString filled = Teams::fill("at {time}", std::nullopt, std::nullopt, "", now);
+        QLocale::setDefault(before);
+        QCOMPARE(filled, "at " + time);
+    }
+
     void fill() {
         QFETCH(QString, templ);
         QFETCH(bool, withContact);

@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -57,6 +58,16 @@ QString wellFormed(const QString &text) {
         }
     }
     return result;
+}
+
+// Hours and minutes in the locale's short time style. Some locales' short style has seconds
+// (the C locale's is "HH:mm:ss"); a message says when, not to the second.
+QString shortTime(const QTime &time) {
+    const QLocale locale;
+    static const QRegularExpression seconds(QStringLiteral("[:.]?ss?(?:[.,]z+)?"));
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    pattern.remove(seconds);
+    return locale.toString(time, pattern.trimmed());
 }
 
 QString replacePrefix(const QString &link, const QString &prefix, const QString &with) {
@@ -139,7 +150,7 @@ QString Teams::fill(const QString &templ, const std::optional<Contact> &contact,
     text.replace(QStringLiteral("{firstName}"), firstName);
     text.replace(QStringLiteral("{name}"), name);
     text.replace(QStringLiteral("{me}"), me);
-    text.replace(QStringLiteral("{time}"), QLocale().toString(now.time(), QLocale::ShortFormat));
+    text.replace(QStringLiteral("{time}"), shortTime(now.time()));
     return text;
 }
 

@@ -23,9 +23,16 @@ PagerController::~PagerController() {
     delete m_panel;
 }
 
+QSize PagerController::panelSize(const QRect &available) {
+    return QSize(qMin(panelWidth, available.width()), qMin(panelHeight, available.height()));
+}
+
 QPoint PagerController::placement(const QRect &available) {
-    return QPoint(available.left() + available.width() / 2 - panelWidth / 2,
-                  available.top() + qRound(0.22 * available.height()));
+    const QSize size = panelSize(available);
+    const int top = available.top() + qRound(0.22 * available.height());
+    const int bottom = available.top() + available.height();
+    return QPoint(available.left() + available.width() / 2 - size.width() / 2,
+                  qMax(available.top(), qMin(top, bottom - size.height())));
 }
 
 void PagerController::prepare() {
@@ -67,8 +74,11 @@ void PagerController::show() {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen)
-        m_panel->move(placement(screen->availableGeometry()));
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        m_panel->setFixedSize(panelSize(available));
+        m_panel->move(placement(available));
+    }
 
     m_panel->show();
     m_panel->raise();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class KeyPanel;
 class PagerModel;
@@ -32,8 +33,11 @@ public:
     KeyPanel *panel() const { return m_panel; }
     PagerView *view() const { return m_view; }
 
+    // The panel's size on a screen's usable area: its full size where that fits, else as much
+    // as there is (a 1080-pixel screen at scale 2 has less than its height).
+    static QSize panelSize(const QRect &available);
     // Where the panel goes on a screen's usable area: centred across, its top 22 % of the
-    // height down.
+    // height down, moved up as far as needed to stay on the screen.
     static QPoint placement(const QRect &available);
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "Glyphs.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
+#include "TextElision.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -35,6 +36,11 @@ Glyphs::Symbol symbolOf(PagerRowDelegate::Button button) {
     return Glyphs::Symbol::Note;
 }
 
+// Right-to-left names and messages read from the right edge of their box.
+Qt::Alignment side(const QString &shown) {
+    return shown.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 void drawTwoLines(QPainter &p, const QRect &box, const QString &title, const QString &detail,
                   bool selected) {
     QFont titleFont = PagerStyle::bodyMedium();
@@ -46,15 +52,17 @@ void drawTwoLines(QPainter &p, const QRect &box, const QString &title, const QSt
     int y = box.top() + (box.height() - height) / 2;
     p.setFont(titleFont);
     p.setPen(selected ? QColor(Qt::white) : PagerStyle::primaryText());
-    p.drawText(QRect(box.left(), y, box.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tm.elidedText(title, Qt::ElideRight, box.width()));
+    const QString shownTitle = TextElision::elideRight(tm, title, box.width());
+    p.drawText(QRect(box.left(), y, box.width(), tm.height()), side(shownTitle) | Qt::AlignVCenter,
+               shownTitle);
     if (!hasDetail)
         return;
     y += tm.height() + 1;
     p.setFont(detailFont);
     p.setPen(selected ? QColor(255, 255, 255, int(0.85 * 255)) : PagerStyle::secondaryText());
-    p.drawText(QRect(box.left(), y, box.width(), dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               dm.elidedText(detail, Qt::ElideRight, box.width()));
+    const QString shownDetail = TextElision::elideRight(dm, detail, box.width());
+    p.drawText(QRect(box.left(), y, box.width(), dm.height()), side(shownDetail) | Qt::AlignVCenter,
+               shownDetail);
 }
 
 } // namespace
@@ -118,7 +126,7 @@ void PagerRowDelegate::paintPerson(QPainter &p, const QRect &r, const QModelInde
                                    bool selected) const {
     const QRect avatar(r.left() + kPadX, r.center().y() - kAvatar / 2 + 1, kAvatar, kAvatar);
     Avatar::paint(p, avatar, index.data(PagerRowsModel::InitialsRole).toString(),
-                  index.data(PagerRowsModel::SeedRole).toString());
+                  Avatar::Colour(index.data(PagerRowsModel::ColourRole).toInt()));
     const QString number = badge(index.row());
     if (!number.isEmpty()) {
         const QRectF circle(avatar.right() + 1 - 15 + 4, avatar.bottom() + 1 - 15 + 4, 15, 15);

@@ -1,5 +1,6 @@
 #include "PagerRowsModel.h"
 
+#include "Avatar.h"
 #include "PlatformWords.h"
 #include "pager/ActionType.h"
 #include "pager/PagerModel.h"
@@ -39,6 +40,7 @@ void PagerRowsModel::reload() {
     m_actionDetails.clear();
     m_choices.clear();
     m_groupSubtitles.clear();
+    m_looks.clear();
     switch (m_kind) {
     case Stage::Kind::People:
         m_targets = m_model.entries();
@@ -88,6 +90,19 @@ QString PagerRowsModel::personSubtitle(int row) const {
     return *cached;
 }
 
+const PagerRowsModel::Look &PagerRowsModel::look(int row) const {
+    auto cached = m_looks.constFind(row);
+    if (cached == m_looks.cend()) {
+        const Target &target = m_targets.at(row);
+        Look look;
+        look.initials =
+            target.isPerson() ? target.contact().initials() : groupInitials(target.group().name);
+        look.colour = int(Avatar::colourFor(target.name()));
+        cached = m_looks.insert(row, look);
+    }
+    return *cached;
+}
+
 QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -101,10 +116,11 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
         case DetailRole:
             return personSubtitle(row);
         case InitialsRole:
-            return target.isPerson() ? target.contact().initials()
-                                     : groupInitials(target.group().name);
+            return look(row).initials;
         case SeedRole:
             return target.name();
+        case ColourRole:
+            return look(row).colour;
         case IsPersonRowRole:
             return true;
         case NumberedRole:

@@ -21,6 +21,7 @@ public:
         DetailRole,                   // subtitle, action detail or choice detail
         InitialsRole,                 // person rows
         SeedRole,                     // person rows: the avatar colour's seed
+        ColourRole,                   // person rows: the avatar colour (Avatar::Colour)
         IsPersonRowRole,
         DangerRole, // urgent actions
         NumberedRole,
@@ -42,6 +43,13 @@ public:
 
 private:
     QString personSubtitle(int row) const;
+    // Initials and colour of a person row, worked out once per snapshot: both read the whole
+    // name, which may be long.
+    struct Look {
+        QString initials;
+        int colour = 0;
+    };
+    const Look &look(int row) const;
 
     PagerModel &m_model;
     Stage::Kind m_kind = Stage::Kind::People;
@@ -51,4 +59,5 @@ private:
     QStringList m_actionDetails;
     QList<Choice> m_choices;
     mutable QHash<int, QString> m_groupSubtitles;
+    mutable QHash<int, Look> m_looks;
 };

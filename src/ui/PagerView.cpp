@@ -1,6 +1,7 @@
 #include "PagerView.h"
 
 #include "Avatar.h"
+#include "ElidedLabel.h"
 #include "Glyphs.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
@@ -22,7 +23,8 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
     setObjectName(QStringLiteral("pagerView"));
-    setFixedSize(440, 560);
+    // The panel gives the view its size: the full 440 × 560 where the screen has room.
+    resize(440, 560);
     setAttribute(Qt::WA_TranslucentBackground);
 
     QPalette pal = palette();
@@ -49,10 +51,9 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back->setAutoRaise(true);
     m_back->setFocusPolicy(Qt::NoFocus);
-    m_title = new QLabel;
+    m_title = new ElidedLabel;
     m_title->setObjectName(QStringLiteral("headerTitle"));
     m_title->setFont(PagerStyle::headline());
-    m_title->setTextFormat(Qt::PlainText);
     m_gear = new QToolButton;
     m_gear->setObjectName(QStringLiteral("settingsButton"));
     m_gear->setIcon(Glyphs::icon(Glyphs::Symbol::Gear, PagerStyle::secondaryText(), 16));
@@ -98,7 +99,8 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
         " min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    layout->addWidget(m_list);
+    // The list takes the room there is, up to its rows' height; the spacer below takes the rest.
+    layout->addWidget(m_list, 1);
 
     m_composeHint = new QLabel(QStringLiteral("Return sends \u00B7 Esc goes back"));
     m_composeHint->setObjectName(QStringLiteral("composeHint"));
@@ -118,12 +120,18 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_emptyText->setForegroundRole(QPalette::PlaceholderText);
     m_addPeople = new QPushButton(QStringLiteral("Add people\u2026"));
     m_addPeople->setObjectName(QStringLiteral("addPeople"));
+    m_addPeople->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+            " padding: 5px 14px; }"
+            "QPushButton:hover { background: %2; }")
+            .arg(accentColour().name(), accentColour().lighter(115).name()));
     m_addPeople->setFocusPolicy(Qt::NoFocus);
     emptyLayout->addWidget(m_emptyText);
     emptyLayout->addWidget(m_addPeople, 0, Qt::AlignHCenter);
     layout->addWidget(m_empty);
 
-    layout->addStretch(1);
+    layout->addStretch(0);
 
     m_footer = new QLabel;
     m_footer->setObjectName(QStringLiteral("footerHint"));
@@ -253,9 +261,12 @@ void PagerView::rowsChanged() {
 void PagerView::updateListHeight() {
     const int rowHeight = m_rows->kind() == Stage::Kind::People ? PagerRowDelegate::personRowHeight
                                                                 : PagerRowDelegate::choiceRowHeight;
-    // Each row is spaced by one pixel on every side; long lists stop at the maximum and scroll.
+    // Each row is spaced by one pixel on every side. Short lists take their natural height; long
+    // ones take all the room the panel has and scroll, so that no row is cut off while space
+    // stays empty below.
     const qint64 natural = qint64(m_rows->rowCount()) * (rowHeight + 2);
-    m_list->setFixedHeight(int(qMin<qint64>(natural, listMaxHeight)));
+    m_list->setMinimumHeight(int(qMin<qint64>(natural, rowHeight + 2)));
+    m_list->setMaximumHeight(int(qMin<qint64>(natural, QWIDGETSIZE_MAX)));
 }
 
 void PagerView::selectionChanged() {

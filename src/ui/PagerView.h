@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class PagerModel;
 class PagerRowsModel;
 class QLabel;
@@ -18,8 +19,6 @@ class QToolButton;
 class PagerView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int listMaxHeight = 390;
-
     explicit PagerView(PagerModel &model, QWidget *parent = nullptr);
 
     // Texts of a stage.
@@ -51,7 +50,7 @@ private:
     PagerRowDelegate *m_delegate = nullptr;
     QLabel *m_logo = nullptr;
     QToolButton *m_back = nullptr;
-    QLabel *m_title = nullptr;
+    ElidedLabel *m_title = nullptr;
     QToolButton *m_gear = nullptr;
     QLineEdit *m_field = nullptr;
     QListView *m_list = nullptr;

@@ -126,6 +126,45 @@ private Q_SLOTS:
         QCOMPARE(f.model.selected(), 2);
     }
 
+    // Page keys move within the list and stop at its ends; Home and End belong to the text on
+    // the stages where something is typed.
+    void pageKeys_data() {
+        QTest::addColumn<int>("stage"); // 0 people (14 rows), 1 meeting (6 rows)
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("consumed");
+        QTest::addColumn<qint64>("to");
+        QTest::newRow("page down") << 0 << 0ll << int(KeyPress::PageDown) << true << 8ll;
+        QTest::newRow("page down stops at the end")
+            << 0 << 9ll << int(KeyPress::PageDown) << true << 13ll;
+        QTest::newRow("page up") << 0 << 12ll << int(KeyPress::PageUp) << true << 4ll;
+        QTest::newRow("page up stops at the start")
+            << 0 << 3ll << int(KeyPress::PageUp) << true << 0ll;
+        QTest::newRow("page down from a stray highlight")
+            << 0 << 40ll << int(KeyPress::PageDown) << true << 13ll;
+        QTest::newRow("end") << 0 << 2ll << int(KeyPress::End) << true << 13ll;
+        QTest::newRow("home") << 0 << 7ll << int(KeyPress::Home) << true << 0ll;
+        QTest::newRow("page down on the time rows")
+            << 1 << 1ll << int(KeyPress::PageDown) << true << 5ll;
+        QTest::newRow("home in the subject field")
+            << 1 << 3ll << int(KeyPress::Home) << false << 3ll;
+        QTest::newRow("end in the subject field") << 1 << 3ll << int(KeyPress::End) << false << 3ll;
+    }
+    void pageKeys() {
+        QFETCH(int, stage);
+        QFETCH(qint64, from);
+        QFETCH(int, key);
+        QFETCH(bool, consumed);
+        QFETCH(qint64, to);
+        PagerFixture f;
+        f.use(PagerFixture::people(14));
+        if (stage == 1)
+            f.model.setStage(Stage::meeting(f.model.entries().first()));
+        f.model.setSelected(from);
+        QCOMPARE(f.model.handleKey(KeyPress{quint16(key), 0, QString()}), consumed);
+        QCOMPARE(f.model.selected(), to);
+    }
+
     void rowsAreAnnouncedForEveryChangeThatMovesThem() {
         PagerFixture f;
         f.use(config());

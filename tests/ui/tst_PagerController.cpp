@@ -38,6 +38,10 @@ private Q_SLOTS:
     void placement() {
         QCOMPARE(PagerController::placement(QRect(0, 0, 1280, 800)), QPoint(420, 176));
         QCOMPARE(PagerController::placement(QRect(1280, 24, 1920, 1056)), QPoint(2020, 256));
+        // Too little room below for the whole panel: moved up; too little at all: made smaller.
+        QCOMPARE(PagerController::placement(QRect(0, 0, 1280, 640)), QPoint(420, 80));
+        QCOMPARE(PagerController::panelSize(QRect(0, 27, 960, 513)), QSize(440, 513));
+        QCOMPARE(PagerController::placement(QRect(0, 27, 960, 513)), QPoint(260, 27));
     }
 
     void showResetsAndTakesTheKeyboard() {

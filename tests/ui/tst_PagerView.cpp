@@ -1,4 +1,5 @@
 #include "Avatar.h"
+#include "ElidedLabel.h"
 #include "PagerFixture.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
                                 Stage::compose(person, PagerAction::make("T", "custom")),
                                 Stage::meeting(person), Stage::task(person)};
         f->model.setStage(stages[stage]);
-        QCOMPARE(find<QLabel>("headerTitle")->text(), title);
+        QCOMPARE(find<ElidedLabel>("headerTitle")->text(), title);
         QCOMPARE(find<QLineEdit>("pagerField")->isVisible(), field);
         if (field)
             QCOMPARE(find<QLineEdit>("pagerField")->placeholderText(), placeholder);
@@ -208,10 +209,37 @@ private Q_SLOTS:
         f->model.setSelected(12);
         const QRect rect = l->visualRect(l->model()->index(12, 0));
         QVERIFY(l->viewport()->rect().contains(rect));
-        QCOMPARE(l->height(), PagerView::listMaxHeight);
+        // A long list takes the room down to the hint line instead of leaving it empty.
+        const QWidget *footer = find<QLabel>("footerHint");
+        QVERIFY(l->geometry().bottom() + 24 > footer->geometry().top());
 
         f->model.setStage(Stage::actions(f->model.entries().first()));
         QCOMPARE(l->height(), 3 * (PagerRowDelegate::choiceRowHeight + 2)); // short lists shrink
+    }
+
+    // Every numbered row of the default actions shows in the panel, key 0 ("Notes") included.
+    void everyNumberedActionRowShows() {
+        AppConfig config = PagerFixture::people(1);
+        f->use(config);
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QListView *l = list();
+        QCOMPARE(l->model()->rowCount(), 10);
+        QCoreApplication::processEvents();
+        const QRect last = l->visualRect(l->model()->index(9, 0));
+        QVERIFY2(l->viewport()->rect().contains(last), "the tenth row is cut off");
+    }
+
+    void longNamesEndInAnEllipsisInTheHeader() {
+        AppConfig config = PagerFixture::people(1);
+        config.contacts[0].name = QStringLiteral("Maximiliane ") + QString(200'000, u'W');
+        f->use(config);
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        const auto *title = find<ElidedLabel>("headerTitle");
+        QCOMPARE(title->text(), config.contacts[0].name);
+        const QString shown = title->shownText();
+        QVERIFY(shown.startsWith(u"Maximiliane W"));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(title->fontMetrics().horizontalAdvance(shown) <= title->width());
     }
 
     void avatarColours_data() {

@@ -164,6 +164,17 @@ void PagerModel::move(qint64 step) {
     setSelected(next);
 }
 
+void PagerModel::moveWithin(qint64 step) {
+    const qint64 n = rowCount();
+    if (n == 0)
+        return;
+    const qint64 from = qBound<qint64>(0, m_selected, n - 1);
+    // Saturating, so that a step as long as the list cannot overflow.
+    const qint64 to =
+        step > 0 ? (step >= n - from ? n - 1 : from + step) : (-step >= from + 1 ? 0 : from + step);
+    setSelected(to);
+}
+
 void PagerModel::back() {
     if (m_stage.kind() == Stage::Kind::People) {
         close();
@@ -190,6 +201,19 @@ bool PagerModel::handleKey(const KeyPress &key) {
         return true;
     case KeyPress::Up:
         move(-1);
+        return true;
+    case KeyPress::PageDown:
+        moveWithin(pageRows);
+        return true;
+    case KeyPress::PageUp:
+        moveWithin(-pageRows);
+        return true;
+    case KeyPress::Home:
+    case KeyPress::End:
+        // In a text to type, Home and End move the cursor; in the lists they pick the ends.
+        if (kind != Stage::Kind::People && kind != Stage::Kind::Actions)
+            return false;
+        moveWithin(key.keyCode == KeyPress::Home ? -rowCount() : rowCount());
         return true;
     case KeyPress::Delete:
         if (kind == Stage::Kind::People)

@@ -28,6 +28,8 @@ class PagerModel : public QObject {
     Q_OBJECT
 public:
     static inline const QString defaultMeetingSubject = QStringLiteral("Quick meeting");
+    // How far Page Up and Page Down move the highlight: about one list's height of rows.
+    static constexpr qint64 pageRows = 8;
 
     PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &notes, Teams &teams,
                const Clock &clock, Scheduler &scheduler, QObject *parent = nullptr);
@@ -59,6 +61,8 @@ public:
     qint64 rowCount() const;
     // Moves the highlight, wrapping around at both ends.
     void move(qint64 step);
+    // Moves the highlight by a page, or to the first or last row, stopping at the ends.
+    void moveWithin(qint64 step);
     // One step back; on the people stage this closes the pager.
     void back();
     // True when the model consumed the key; false lets the text field have it.

@@ -38,11 +38,19 @@ void AppDelegate::launch() {
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
+    connect(m_teams.get(), &Teams::openFailed, this, [this] {
+        showAlert(QStringLiteral("Teams could not be opened"),
+                  QStringLiteral("Neither a Teams app nor a web browser took the link, so "
+                                 "nothing was sent. Install Teams (for example teams-for-linux) "
+                                 "or choose a default web browser, then try again."));
+    });
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
     connect(m_pager.get(), &PagerController::settingsRequested, this, &AppDelegate::openSettings);
 
     m_statusMenu = std::make_unique<StatusMenu>();
+    connect(m_model.get(), &PagerModel::sendingProgress, m_statusMenu.get(),
+            &StatusMenu::showSending);
     connect(m_statusMenu.get(), &StatusMenu::openPagerRequested, this, &AppDelegate::openPager);
     connect(m_statusMenu.get(), &StatusMenu::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_statusMenu.get(), &StatusMenu::websiteRequested, this, &AppDelegate::openWebsite);

@@ -1,10 +1,12 @@
 #include "StatusMenu.h"
 
+#include "Avatar.h"
 #include "Glyphs.h"
 #include "PlatformWords.h"
 
 #include <QCursor>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QSystemTrayIcon>
 
@@ -13,9 +15,8 @@ StatusMenu::StatusMenu(QObject *parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(
-        Glyphs::icon(Glyphs::Symbol::RadioWaves, QPalette().color(QPalette::WindowText), 64));
-    m_tray->setToolTip(QStringLiteral("Hailstand"));
+    m_tray->setIcon(trayIcon());
+    m_tray->setToolTip(m_toolTip);
     // A click opens the menu, as the status item does on other desktops.
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason why) {
@@ -26,6 +27,43 @@ StatusMenu::StatusMenu(QObject *parent)
 }
 
 StatusMenu::~StatusMenu() = default;
+
+QIcon StatusMenu::trayIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accentColour());
+        painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+        const qreal inset = size * 0.2;
+        Glyphs::paint(painter, Glyphs::Symbol::RadioWaves,
+                      QRectF(inset, inset, size - 2 * inset, size - 2 * inset), Qt::white);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void StatusMenu::showSending(const QString &groupName, int sent, int total) {
+    const bool done = sent >= total;
+    m_toolTip = done ? QStringLiteral("Hailstand")
+                     : QStringLiteral("Hailstand \u00B7 sending to %1, one at a time: %2 of %3")
+                           .arg(groupName)
+                           .arg(sent)
+                           .arg(total);
+    if (!m_tray)
+        return;
+    m_tray->setToolTip(m_toolTip);
+    if (sent == 1 && !done) {
+        m_tray->showMessage(
+            QStringLiteral("Sending to %1").arg(groupName),
+            QStringLiteral("One chat per person, %1 in all, a few seconds apart.").arg(total),
+            QSystemTrayIcon::NoIcon, 4000);
+    }
+}
 
 bool StatusMenu::isVisible() const {
     return m_tray && m_tray->isVisible();

@@ -173,11 +173,15 @@ void Teams::open(const QString &link) {
         m_desktop.beep();
         return;
     }
-    if (m_desktop.openUrl(*url) || !text.startsWith(appBase))
+    if (m_desktop.openUrl(*url))
         return;
     // Teams is there but refused the link: the web client gets a second chance.
-    if (const std::optional<QUrl> web = validUrl(replacePrefix(text, appBase, webBase())))
-        m_desktop.openUrl(*web);
+    if (text.startsWith(appBase)) {
+        const std::optional<QUrl> web = validUrl(replacePrefix(text, appBase, webBase()));
+        if (web && m_desktop.openUrl(*web))
+            return;
+    }
+    Q_EMIT openFailed();
 }
 
 void Teams::chat(const AppConfig &cfg, const QList<Contact> &people,

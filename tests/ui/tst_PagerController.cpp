@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -95,6 +96,23 @@ private Q_SLOTS:
         other.activateWindow();
         QTRY_VERIFY(!pager->isOpen());
         QVERIFY(f->desktop.activations.isEmpty());
+    }
+
+    // No title bar: the background moves the panel, and it keeps the keyboard meanwhile.
+    void draggedByItsBackground() {
+        open();
+        QWidget *background = pager->panel()->findChild<QWidget *>("footerHint");
+        QVERIFY(background);
+        const QPoint from = pager->panel()->pos();
+        const QPoint grab = background->rect().center();
+        QTest::mousePress(background, Qt::LeftButton, {}, grab);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(30, 40)),
+                         QPointF(background->mapToGlobal(grab + QPoint(30, 40))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(background, &move);
+        QTest::mouseRelease(background, Qt::LeftButton, {}, grab + QPoint(30, 40));
+        QTRY_COMPARE(pager->panel()->pos(), from + QPoint(30, 40));
+        QVERIFY(pager->isOpen());
     }
 
     void shortcutTogglesWhileTheMenuAlwaysShows() {

@@ -39,7 +39,7 @@ void PagerRowsModel::reload() {
     m_actions.clear();
     m_actionDetails.clear();
     m_choices.clear();
-    m_groupSubtitles.clear();
+    m_subtitles.clear();
     m_looks.clear();
     switch (m_kind) {
     case Stage::Kind::People:
@@ -80,13 +80,11 @@ int PagerRowsModel::rowCount(const QModelIndex &parent) const {
 }
 
 QString PagerRowsModel::personSubtitle(int row) const {
-    const Target &target = m_targets.at(row);
-    if (target.isPerson())
-        return target.contact().subtitle();
-    // Resolving a group's members walks all people: once per row and snapshot is enough.
-    auto cached = m_groupSubtitles.constFind(row);
-    if (cached == m_groupSubtitles.cend())
-        cached = m_groupSubtitles.insert(row, m_model.subtitle(target));
+    // Resolving a group's members walks all people, and a person's subtitle copies fields of
+    // any length: once per row and snapshot is enough.
+    auto cached = m_subtitles.constFind(row);
+    if (cached == m_subtitles.cend())
+        cached = m_subtitles.insert(row, m_model.subtitle(m_targets.at(row)));
     return *cached;
 }
 

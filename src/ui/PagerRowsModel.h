@@ -58,6 +58,6 @@ private:
     QList<PagerAction> m_actions;
     QStringList m_actionDetails;
     QList<Choice> m_choices;
-    mutable QHash<int, QString> m_groupSubtitles;
+    mutable QHash<int, QString> m_subtitles;
     mutable QHash<int, Look> m_looks;
 };

@@ -204,6 +204,25 @@ private Q_SLOTS:
         QCOMPARE(f->model.selected(), 0);
     }
 
+    // The list on screen is the model's list at this moment: at 14:00 "This afternoon" leaves
+    // it without any key or click.
+    void timeRowsOnScreenFollowTheClock() {
+        f->clock.set(QDateTime(QDate(2025, 3, 4), QTime(13, 59, 30)));
+        f->model.setStage(Stage::meeting(f->model.entries().first()));
+        const QAbstractItemModel *rows = list()->model();
+        QCOMPARE(rows->rowCount(), 6);
+        QCOMPARE(rows->index(4, 0).data(PagerRowsModel::TitleRole).toString(),
+                 QStringLiteral("This afternoon"));
+        f->scheduler.advance(30'001);
+        QCOMPARE(rows->rowCount(), 5);
+        for (int row = 0; row < 5; ++row) {
+            const Choice choice = f->model.meetingChoices().at(row);
+            QCOMPARE(rows->index(row, 0).data(PagerRowsModel::TitleRole).toString(), choice.title);
+            QCOMPARE(rows->index(row, 0).data(PagerRowsModel::DetailRole).toString(),
+                     choice.detail);
+        }
+    }
+
     void selectedRowIsKeptInView() {
         QListView *l = list();
         f->model.setSelected(12);

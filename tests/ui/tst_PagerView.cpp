@@ -29,10 +29,11 @@ class TestPagerView : public QObject {
     QListView *list() { return find<QListView>("pagerList"); }
 
     // Renders one row of the list into an image, as the delegate draws it.
-    QImage renderRow(int row) {
+    QImage renderRow(int row, Qt::LayoutDirection direction = Qt::LeftToRight) {
         QListView *l = list();
         QStyleOptionViewItem option;
         option.initFrom(l);
+        option.direction = direction;
         option.rect = QRect(0, 0, 400, PagerRowDelegate::choiceRowHeight);
         QImage image(option.rect.size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -156,6 +157,21 @@ private Q_SLOTS:
         const QPoint badgeCentre(8 + 4, PagerRowDelegate::choiceRowHeight / 2);
         QCOMPARE(renderRow(1).pixelColor(badgeCentre).name(), QStringLiteral("#ff3b30"));
         QVERIFY(renderRow(0).pixelColor(badgeCentre).name() != QStringLiteral("#ff3b30"));
+    }
+
+    // A right-to-left row is mirrored: avatar at the right edge, the round buttons at the left.
+    void rightToLeftRowsAreMirrored() {
+        const QColor avatar = Avatar::rgb(Avatar::colourFor(QStringLiteral("Person 2")));
+        const int middle = PagerRowDelegate::choiceRowHeight / 2;
+        const QImage ltr = renderRow(1);
+        const QImage rtl = renderRow(1, Qt::RightToLeft);
+        QCOMPARE(ltr.pixelColor(8 + 4, middle).name(), avatar.name());
+        QCOMPARE(rtl.pixelColor(399 - 8 - 4, middle).name(), avatar.name());
+        QVERIFY(rtl.pixelColor(8 + 4, middle).name() != avatar.name());
+        const QRect row(0, 0, 400, PagerRowDelegate::personRowHeight);
+        const QRect notes =
+            PagerRowDelegate::buttonRect(row, PagerRowDelegate::Button::Notes, Qt::RightToLeft);
+        QVERIFY(notes.left() < 20);
     }
 
     void clickOnTheTwelfthRowActivatesIndexEleven() {

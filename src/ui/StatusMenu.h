@@ -16,8 +16,9 @@ public:
     ~StatusMenu() override;
 
     bool isVisible() const;
-    // Builds the menu afresh for the shortcut, given in its display form.
-    void rebuild(const QString &shortcutDisplay);
+    // Builds the menu afresh for the shortcut, given in its display form; the web page item
+    // only when there is a web page.
+    void rebuild(const QString &shortcutDisplay, bool withWebsite);
     QMenu *menu() const { return m_menu.get(); }
     // Says that a message is going out to a group one person at a time: `sent` of `total`.
     void showSending(const QString &groupName, int sent, int total);

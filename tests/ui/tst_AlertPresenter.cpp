@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "fake/FakeHotkeyBackend.h"
 #include "fake/RecordingDesktop.h"
+#include "fake/RecordingLoginItem.h"
 #include "shell/AlertPresenter.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ private Q_SLOTS:
 
         AppDelegate::Services services;
         services.desktop = std::make_unique<RecordingDesktop>();
+        services.loginItem = std::make_unique<RecordingLoginItem>();
         auto hotkey = std::make_unique<FakeHotkeyBackend>();
         FakeHotkeyBackend *backend = hotkey.get();
         services.hotkey = std::move(hotkey);

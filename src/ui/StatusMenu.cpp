@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 
 StatusMenu::StatusMenu(QObject *parent)
     : QObject(parent) {
@@ -56,7 +57,8 @@ void StatusMenu::showSending(const QString &groupName, int sent, int total) {
                            .arg(total);
     if (!m_tray)
         return;
-    m_tray->setToolTip(m_toolTip);
+    // A tooltip is read as markup when it looks like some; the group's name is the user's text.
+    m_tray->setToolTip(Qt::convertFromPlainText(m_toolTip, Qt::WhiteSpaceNoWrap));
     if (sent == 1 && !done) {
         m_tray->showMessage(
             QStringLiteral("Sending to %1").arg(groupName),

@@ -16,7 +16,10 @@ StatusMenu::StatusMenu(QObject *parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(trayIcon());
+    // The installed monochrome icon, which the desktop recolours to suit its panel; where the
+    // program is not installed, the drawn icon that reads on light and dark panels alike.
+    m_tray->setIcon(
+        QIcon::fromTheme(QStringLiteral("app.hailstand.Hailstand-symbolic"), trayIcon()));
     m_tray->setToolTip(m_toolTip);
     // A click opens the menu, as the status item does on other desktops.
     connect(m_tray, &QSystemTrayIcon::activated, this,

@@ -12,13 +12,12 @@
 #include "pager/PagerModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
+#include "shell/AlertPresenter.h"
 #include "sponsor/NetworkSession.h"
 #include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -39,6 +38,7 @@ AppDelegate::AppDelegate(Services services, ProgramFolder folder, QObject *paren
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::launch() {
+    m_alerts = std::make_unique<AlertPresenter>();
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
@@ -48,7 +48,7 @@ void AppDelegate::launch() {
         std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
                                   Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
     m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
-    m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
+    m_pager = std::make_unique<PagerController>(*m_model, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
     m_pager->view()->addAboveFooter(new SponsorStrip(*m_sponsor));
     connect(m_pager.get(), &PagerController::opened, m_sponsor.get(), &Sponsor::pagerOpened);
@@ -56,6 +56,12 @@ void AppDelegate::launch() {
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
+    connect(m_teams.get(), &Teams::openFailed, this, [this] {
+        showAlert(QStringLiteral("Teams could not be opened"),
+                  QStringLiteral("Neither a Teams app nor a web browser took the link, so "
+                                 "nothing was sent. Install Teams (for example teams-for-linux) "
+                                 "or choose a default web browser, then try again."));
+    });
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
     m_settingsWindow = std::make_unique<SettingsWindowController>(
@@ -67,6 +73,8 @@ void AppDelegate::launch() {
     connect(m_pager.get(), &PagerController::addPeopleRequested, this, &AppDelegate::addPeople);
 
     m_statusMenu = std::make_unique<StatusMenu>();
+    connect(m_model.get(), &PagerModel::sendingProgress, m_statusMenu.get(),
+            &StatusMenu::showSending);
     connect(m_statusMenu.get(), &StatusMenu::openPagerRequested, this, &AppDelegate::openPager);
     connect(m_statusMenu.get(), &StatusMenu::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_statusMenu.get(), &StatusMenu::websiteRequested, this, &AppDelegate::openWebsite);
@@ -135,19 +143,7 @@ void AppDelegate::rebuildMenu() {
 }
 
 void AppDelegate::showAlert(const QString &message, const QString &informativeText) {
-    // Shown from the event loop, so that whatever asked for it (a key press in the pager) has
-    // finished first.
-    QTimer::singleShot(0, this, [message, informativeText] {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hailstand"), message,
-                                    QMessageBox::Ok);
-        // The texts carry names the user typed: never read them as markup.
-        box->setTextFormat(Qt::PlainText);
-        box->setInformativeText(informativeText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-        box->raise();
-        box->activateWindow();
-    });
+    m_alerts->present(message, informativeText);
 }
 
 void AppDelegate::openPager() {

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <memory>
 
+class AlertPresenter;
 class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
@@ -49,6 +50,7 @@ public:
     PagerController &pager() const { return *m_pager; }
     Sponsor &sponsor() const { return *m_sponsor; }
     SettingsModel &settings() const { return *m_settings; }
+    AlertPresenter &alerts() const { return *m_alerts; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
     // True where the desktop has the last word on the shortcut's key (the shortcut portal):
@@ -89,4 +91,5 @@ private:
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<AlertPresenter> m_alerts;
 };

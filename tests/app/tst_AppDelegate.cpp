@@ -26,12 +26,16 @@ QStringList alerts() {
     return shown;
 }
 
+// Closes the alert on screen; the next one, if any, shows after it.
 void closeAlerts() {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget))
-            box->close();
-    }
-    QTRY_VERIFY(alerts().isEmpty());
+    const auto closeAll = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                box->close();
+        }
+        return alerts().isEmpty();
+    };
+    QTRY_VERIFY(closeAll());
 }
 } // namespace
 
@@ -72,7 +76,12 @@ private Q_SLOTS:
     // Without a tray, the welcome tells how else to open the pager.
     void welcomeWithoutATrayNamesTheToggleCommand() {
         launch(true);
-        QTRY_COMPARE(alerts().size(), 2); // the taken shortcut, then the welcome
+        // The taken shortcut first, then — one alert at a time — the welcome.
+        QTRY_COMPARE(alerts().size(), 1);
+        QVERIFY(alerts().first().startsWith(u"That shortcut is not available"));
+        closeAlerts();
+        QTRY_COMPARE(alerts().filter("Welcome to Hailstand").size(), 1);
+        QCOMPARE(alerts().size(), 1);
         const QString welcome = alerts().filter("Welcome to Hailstand").value(0);
         QVERIFY2(welcome.contains("Then press Ctrl+Alt+Space from any app to open the pager."),
                  qPrintable(welcome));

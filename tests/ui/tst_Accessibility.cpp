@@ -57,7 +57,7 @@ private Q_SLOTS:
     void pagerControlsHaveNames() {
         PagerFixture f;
         f.use(PagerFixture::people(3));
-        PagerView view(f.model, f.teams);
+        PagerView view(f.model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&view);
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void highlightedRowIsTheCurrentItem() {
         PagerFixture f;
         f.use(PagerFixture::people(5));
-        PagerView view(f.model, f.teams);
+        PagerView view(f.model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto *list = view.findChild<QListView *>(QStringLiteral("pagerList"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void roundButtonsOfARowCanBePressed() {
         PagerFixture f;
         f.use(PagerFixture::people(3));
-        PagerView view(f.model, f.teams);
+        PagerView view(f.model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto *list = view.findChild<QListView *>(QStringLiteral("pagerList"));

@@ -208,10 +208,11 @@ check_program() {
     fi
 }
 
-# In the background, so that a signal to this script stops the run at once.
+# In the background, so that a signal to this script stops the run at once. Large files may
+# take seconds to open on a loaded machine: the time-out grows with them.
 run_bench() {
     local status=0
-    "$bench" "$@" &
+    "$bench" --timeout-ms "$timeout_ms" "$@" &
     pids+=($!)
     wait $! || status=$?
     unset 'pids[${#pids[@]}-1]'
@@ -257,6 +258,7 @@ run_for() {
     write_settings "$count" "$settings"
     chmod 600 "$settings"
 
+    timeout_ms=$((3000 + count / 10))
     echo "-- $count people ($(megabytes $(($(stat -c %s "$settings") / 1024))) MB settings file)"
     # Private everything: the user's folders, session bus and Wayland session stay untouched.
     env -u WAYLAND_DISPLAY \

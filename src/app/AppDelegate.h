@@ -12,7 +12,9 @@
 #include <QObject>
 #include <memory>
 
+class FileWatcher;
 class GlobalHotkey;
+class IdleTrim;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
@@ -48,6 +50,7 @@ public Q_SLOTS:
 
 private:
     void registerHotkey(const QString &shortcut);
+    void prepareAhead();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;
@@ -65,4 +68,7 @@ private:
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<FileWatcher> m_settingsWatcher;
+    std::unique_ptr<FileWatcher> m_notesWatcher;
+    std::unique_ptr<IdleTrim> m_idleTrim;
 };

@@ -278,7 +278,8 @@ run_for() {
 
     # The first of these openings is the first since start.
     run_bench --label "ten openings" --warmup 0 --rounds 10
-    sleep 1
+    # Idle memory is read once the program has had its idle pause (it trims after 10 s).
+    sleep 11
     print_memory "after ten openings"
     if [ "$count" -gt 0 ]; then
         run_bench --label "settings unchanged" --warmup 5 --rounds 30
@@ -289,7 +290,7 @@ run_for() {
             --edit note
         run_bench --label "real edit 1 s ahead" --warmup 3 --rounds 20 --rewrite "$settings" \
             --edit name --ahead-ms 1000
-        sleep 1
+        sleep 11
         print_memory "after $((10 + 35 + 33 * 3 + 23)) openings"
     fi
     stop "$program"

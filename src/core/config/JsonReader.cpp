@@ -1,6 +1,6 @@
 #include "config/JsonReader.h"
 
-#include <cmath>
+#include "config/JsonText.h"
 
 namespace {
 
@@ -10,64 +10,6 @@ bool isSpace(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool isContinuation(uchar b) {
-    return (b & 0xc0) == 0x80;
-}
-
-// One character of UTF-8 at `p` (not ASCII): its code point, and `p` stepped past it. Overlong
-// forms, encoded surrogates, code points beyond U+10FFFF and cut sequences are refused.
-bool decodeUtf8(const uchar *&p, const uchar *end, char32_t &code) {
-    const uchar lead = *p;
-    int extra;
-    char32_t min;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        extra = 1;
-        code = lead & 0x1f;
-        min = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        extra = 2;
-        code = lead & 0x0f;
-        min = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        extra = 3;
-        code = lead & 0x07;
-        min = 0x10000;
-    } else {
-        return false;
-    }
-    if (end - p <= extra)
-        return false;
-    for (int i = 1; i <= extra; ++i) {
-        if (!isContinuation(p[i]))
-            return false;
-        code = (code << 6) | (p[i] & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return false;
-    p += extra + 1;
-    return true;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// As Qt converts a number's double to a whole number: finite, in range and without fraction.
-std::optional<qint64> wholeNumber(double d) {
-    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
-        return std::nullopt;
-    const auto n = qint64(d);
-    if (double(n) != d)
-        return std::nullopt;
-    return n;
 }
 
 } // namespace
@@ -229,7 +171,7 @@ bool JsonReader::readString(QString *text, std::string_view *raw) {
             continue;
         }
         char32_t code;
-        if (!decodeUtf8(p, end, code)) {
+        if (!JsonText::decodeUtf8(p, end, code)) {
             fail();
             return false;
         }
@@ -260,30 +202,14 @@ bool JsonReader::readString(QString *text, std::string_view *raw) {
             }
             const uchar escaped = p[1];
             p += 2;
-            switch (escaped) {
-            case 'b':
-                decoded += QChar(0x08);
-                break;
-            case 'f':
-                decoded += QChar(0x0c);
-                break;
-            case 'n':
-                decoded += QChar(0x0a);
-                break;
-            case 'r':
-                decoded += QChar(0x0d);
-                break;
-            case 't':
-                decoded += QChar(0x09);
-                break;
-            case 'u': {
+            if (escaped == 'u') {
                 if (end - p < 4) {
                     fail();
                     return false;
                 }
                 char16_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
-                    const int v = hexValue(char(p[i]));
+                    const int v = JsonText::hexValue(char(p[i]));
                     if (v < 0) {
                         fail();
                         return false;
@@ -292,18 +218,16 @@ bool JsonReader::readString(QString *text, std::string_view *raw) {
                 }
                 p += 4;
                 decoded += QChar(unit);
-                break;
-            }
-            default:
-                // Any other escaped byte stands for itself, as Qt reads it.
-                decoded += QChar(char16_t(escaped));
-                break;
+            } else {
+                // Any escaped byte but the five control letters stands for itself, as Qt reads
+                // it.
+                decoded += QChar(JsonText::unescaped(escaped));
             }
         } else if (*p < 0x80) {
             decoded += QChar(char16_t(*p++));
         } else {
             char32_t code;
-            if (!decodeUtf8(p, end, code)) {
+            if (!JsonText::decodeUtf8(p, end, code)) {
                 fail();
                 return false;
             }
@@ -358,22 +282,13 @@ bool JsonReader::readNumber(std::optional<qint64> *whole) {
         fail();
         return false;
     }
-    const QByteArray number = QByteArray::fromRawData(start, qsizetype(p - start));
-    bool ok = false;
-    if (isInt) {
-        const qlonglong n = number.toLongLong(&ok);
-        if (ok) {
-            *whole = n;
-            m_at = p;
-            return true;
-        }
-    }
-    const double d = number.toDouble(&ok);
-    if (!ok) {
+    const std::optional<JsonText::Number> number =
+        JsonText::number(QByteArrayView(start, p - start), isInt);
+    if (!number) {
         fail();
         return false;
     }
-    *whole = wholeNumber(d);
+    *whole = number->whole;
     m_at = p;
     return true;
 }

@@ -41,7 +41,11 @@ void PagerController::prepare() {
     m_panel->setFixedSize(panelWidth, panelHeight);
     connect(m_view, &PagerView::settingsRequested, this, [this] {
         Q_EMIT settingsRequested();
-        hide();
+        handOver();
+    });
+    connect(m_view, &PagerView::addPeopleRequested, this, [this] {
+        Q_EMIT addPeopleRequested();
+        handOver();
     });
     connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::hide);
     m_panel->winId(); // the native window too
@@ -91,6 +95,12 @@ void PagerController::hide() {
         m_panel->hide();
     if (hadKeyboard && !QApplication::activeWindow() && m_previousWindow != 0)
         m_desktop.activate(m_previousWindow);
+}
+
+void PagerController::handOver() {
+    removeKeys();
+    if (m_panel)
+        m_panel->hide();
 }
 
 void PagerController::installKeys() {

@@ -40,12 +40,16 @@ public:
 
 Q_SIGNALS:
     void settingsRequested();
+    void addPeopleRequested();
     void opened();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Hides the panel for another window of this program, which takes the keyboard: it is not
+    // handed back to the window that had it before.
+    void handOver();
     void installKeys();
     void removeKeys();
 

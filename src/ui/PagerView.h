@@ -32,8 +32,10 @@ public:
     void focusField();
 
 Q_SIGNALS:
-    // The gear button or "Add people…" was clicked.
+    // The gear button was clicked.
     void settingsRequested();
+    // "Add people…" was clicked.
+    void addPeopleRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

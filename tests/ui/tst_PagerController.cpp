@@ -4,9 +4,11 @@
 #include "PagerController.h"
 #include "PagerFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestPagerController : public QObject {
@@ -90,6 +92,27 @@ private Q_SLOTS:
         other.show();
         other.activateWindow();
         QTRY_VERIFY(!pager->isOpen());
+        QVERIFY(f->desktop.activations.isEmpty());
+    }
+
+    // The settings window takes the keyboard: the pager must not give it to the window before.
+    void theGearAndAddPeopleHandTheKeyboardOver_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("gear") << "settingsButton";
+        QTest::newRow("add people") << "addPeople";
+    }
+    void theGearAndAddPeopleHandTheKeyboardOver() {
+        QFETCH(QString, button);
+        f->store.save(AppConfig()); // nobody yet: "Add people…" is shown
+        QSignalSpy settings(pager.get(), &PagerController::settingsRequested);
+        QSignalSpy addPeople(pager.get(), &PagerController::addPeopleRequested);
+        open();
+        auto *clicked = pager->panel()->findChild<QAbstractButton *>(button);
+        QVERIFY(clicked && clicked->isVisible());
+        clicked->click();
+        QVERIFY(!pager->isOpen());
+        QCOMPARE(settings.count() + addPeople.count(), 1);
+        QCOMPARE(addPeople.count(), button == u"addPeople" ? 1 : 0);
         QVERIFY(f->desktop.activations.isEmpty());
     }
 

@@ -1,9 +1,11 @@
 #include "config/ConfigStore.h"
 
 #include "config/ConfigCodec.h"
+#include "config/ConfigEncoder.h"
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -85,21 +87,40 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
 
 bool ConfigStore::save(const AppConfig &config) const {
     const PrivateFile file(settingsPath());
-    const std::optional<QByteArray> current = file.read();
-
-    QJsonObject merged;
+    std::optional<QByteArray> current;
+    QJsonObject others; // the old file's top-level keys this program does not know
     bool readable = true;
-    if (current) {
-        QJsonParseError error;
-        const QJsonDocument old = QJsonDocument::fromJson(*current, &error);
-        readable = error.error == QJsonParseError::NoError && old.isObject();
-        if (readable)
-            merged = old.object();
+    const std::optional<Written> written = writtenNow();
+    if (written && m_written && written->size == m_written->size &&
+        written->modified == m_written->modified) {
+        others = m_written->others; // as this store left it: nothing to read
+    } else {
+        current = file.read();
+        if (current) {
+            QJsonParseError error;
+            const QJsonDocument old = QJsonDocument::fromJson(*current, &error);
+            readable = error.error == QJsonParseError::NoError && old.isObject();
+            if (readable)
+                others = old.object();
+        }
+        static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
+        for (const QString &key : known)
+            others.remove(key);
     }
-    const QJsonObject fresh = ConfigCodec::toJson(config);
-    for (auto it = fresh.begin(); it != fresh.end(); ++it)
-        merged.insert(it.key(), it.value());
 
     m_last.reset();
-    return file.replace(current, readable, ConfigCodec::serialize(merged), m_clock.now());
+    m_written.reset();
+    if (!file.replace(current, readable, ConfigEncoder::encode(config, others), m_clock.now()))
+        return false;
+    m_written = writtenNow();
+    if (m_written)
+        m_written->others = others;
+    return true;
+}
+
+std::optional<ConfigStore::Written> ConfigStore::writtenNow() const {
+    const QFileInfo info(settingsPath());
+    if (!info.exists())
+        return std::nullopt;
+    return Written{info.size(), info.lastModified(), {}};
 }

@@ -3,6 +3,8 @@
 #include "config/AppConfig.h"
 #include "storage/ProgramFolder.h"
 
+#include <QDateTime>
+#include <QJsonObject>
 #include <optional>
 
 class Clock;
@@ -27,6 +29,8 @@ public:
 
     // Writes the configuration over the file. A file that cannot be decoded is first kept as a
     // dated backup beside it. Failures are silent; the answer only tells whether it was written.
+    // While the file is as this store last wrote it, it is not read again: the top-level keys
+    // this program does not know are kept from the read before.
     bool save(const AppConfig &config) const;
 
 private:
@@ -37,7 +41,17 @@ private:
         AppConfig config;
     };
 
+    // The file as this store last wrote it, known by its size and time, and the top-level keys
+    // of the file before that this program does not know.
+    struct Written {
+        qint64 size = -1;
+        QDateTime modified;
+        QJsonObject others;
+    };
+    std::optional<Written> writtenNow() const;
+
     ProgramFolder m_folder;
     const Clock &m_clock;
     mutable std::optional<Decoded> m_last;
+    mutable std::optional<Written> m_written;
 };

@@ -76,9 +76,6 @@ void AppDelegate::launch() {
                                  "from Contacts). Then press ") +
                       shortcutDisplay() + QStringLiteral(" from any app to open the pager."));
     }
-    // The shell needs the shortcut and the first-run flag only; the people live in the model.
-    m_config.contacts.clear();
-    m_config.groups.clear();
 
     // Changes of the files are decoded while the pager is hidden, so that an opening after an
     // edit rarely waits; what that frees goes back to the system after a pause.

@@ -1,7 +1,11 @@
 #include "AppDelegate.h"
 
+#include "HotkeyAlertText.h"
 #include "NotesWindowController.h"
 #include "PagerController.h"
+#include "PagerView.h"
+#include "SponsorConfirmation.h"
+#include "SponsorStrip.h"
 #include "StatusMenu.h"
 #include "config/FileWatcher.h"
 #include "hotkey/GlobalHotkey.h"
@@ -10,6 +14,8 @@
 #include "pager/PagerModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
+#include "sponsor/NetworkSession.h"
+#include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
@@ -39,8 +45,16 @@ void AppDelegate::launch() {
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
                                            m_scheduler);
+    m_network = std::make_unique<NetworkSession>();
+    m_sponsor =
+        std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
+                                  Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
+    m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
     m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
+    m_pager->view()->addAboveFooter(new SponsorStrip(*m_sponsor));
+    connect(m_pager.get(), &PagerController::opened, m_sponsor.get(), &Sponsor::pagerOpened);
+    connect(m_pager.get(), &PagerController::closed, m_sponsor.get(), &Sponsor::pagerClosed);
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
@@ -63,7 +77,17 @@ void AppDelegate::launch() {
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
     connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
+    connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
+        showAlert(HotkeyAlertText::message(), HotkeyAlertText::text(reason, shortcutDisplay()));
+    });
+    if (m_hotkey->desktopDecidesKey())
+        m_settingsWindow->setShortcutNote(
+            QStringLiteral("Your desktop has the last word on this shortcut: it may ask you to "
+                           "confirm it, and you can change it in the desktop\u2019s own keyboard "
+                           "settings."));
     registerHotkey(m_settings->cfg().hotkey);
+
+    m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
 
     if (!m_settings->cfg().setupComplete) {
         AppConfig cfg = m_settings->cfg();
@@ -71,10 +95,16 @@ void AppDelegate::launch() {
         m_settings->setCfg(std::move(cfg));
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
-        showAlert(QStringLiteral("Welcome to Hailstand"),
-                  QStringLiteral("Add the people you page most in the People tab (or import them "
-                                 "from Contacts). Then press ") +
-                      shortcutDisplay() + QStringLiteral(" from any app to open the pager."));
+        QString welcome = QStringLiteral("Add the people you page most in the People tab (or "
+                                         "import them from Contacts). Then press ") +
+                          shortcutDisplay() + QStringLiteral(" from any app to open the pager.");
+        // Without a tray the menu is not there to fall back on: say how else to get in.
+        if (!m_statusMenu->isVisible())
+            welcome += QStringLiteral(
+                "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
+                "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
+                "settings; running \u201Chailstand\u201D again also opens the pager.");
+        showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
 
     // Changes of the files are decoded while the pager is hidden, so that an opening after an
@@ -100,13 +130,22 @@ QString AppDelegate::shortcutDisplay() const {
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
-    if (!m_hotkey->registerShortcut(shortcut)) {
-        showAlert(QStringLiteral("That shortcut is not available"),
-                  Shortcut::display(shortcut) +
-                      QStringLiteral(" is used by another app. Pick another one in Settings "
-                                     "\u203A General."));
+    if (const HotkeyResult result = m_hotkey->registerShortcut(shortcut); !result) {
+        showAlert(HotkeyAlertText::message(),
+                  HotkeyAlertText::text(*result.failure(), Shortcut::display(shortcut)));
     }
     rebuildMenu();
+}
+
+void AppDelegate::retryTakenHotkey() {
+    // The other application may have let go of it since: try again without a word. Only a
+    // taken shortcut can come free by itself; the other reasons need a change from the user.
+    if (m_hotkey && m_hotkey->lastFailure() == HotkeyFailure::Taken)
+        m_hotkey->registerShortcut(m_settings->cfg().hotkey);
+}
+
+bool AppDelegate::hotkeyDecidedByDesktop() const {
+    return m_hotkey && m_hotkey->desktopDecidesKey();
 }
 
 void AppDelegate::rebuildMenu() {
@@ -141,6 +180,7 @@ void AppDelegate::togglePager() {
 }
 
 void AppDelegate::openSettings() {
+    retryTakenHotkey();
     m_settingsWindow->show();
 }
 

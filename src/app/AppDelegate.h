@@ -19,6 +19,9 @@ class IdleTrim;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
+class NetworkSession;
+class Sponsor;
+class SponsorConfirmation;
 class SettingsModel;
 class SettingsWindowController;
 class StatusMenu;
@@ -44,12 +47,17 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    Sponsor &sponsor() const { return *m_sponsor; }
     SettingsModel &settings() const { return *m_settings; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
+    // True where the desktop has the last word on the shortcut's key (the shortcut portal):
+    // the settings window says so beside the shortcut.
+    bool hotkeyDecidedByDesktop() const;
 
 public Q_SLOTS:
     void openPager();
+    // Opens the pager, or closes it when it is open (the shortcut and "--toggle").
     void togglePager();
     void openSettings();
     void addPeople();
@@ -58,6 +66,7 @@ public Q_SLOTS:
 private:
     void registerHotkey(const QString &shortcut);
     void prepareAhead();
+    void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;
@@ -74,6 +83,9 @@ private:
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
+    std::unique_ptr<NetworkSession> m_network;
+    std::unique_ptr<Sponsor> m_sponsor;
+    std::unique_ptr<SponsorConfirmation> m_sponsorConfirmation;
     std::unique_ptr<PagerController> m_pager;
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -85,8 +86,10 @@ void PagerController::show() {
 }
 
 void PagerController::hide() {
-    if ((!m_panel || !m_panel->isVisible()) && !m_keysInstalled)
+    // Hiding the panel takes its keyboard away, which asks for a hide again: once is enough.
+    if (m_hiding || ((!m_panel || !m_panel->isVisible()) && !m_keysInstalled))
         return;
+    const QScopedValueRollback<bool> hiding(m_hiding, true);
     removeKeys();
     // Only when the pager still had the keyboard does it hand it back; when the user clicked
     // into another window, that window keeps it.
@@ -95,6 +98,7 @@ void PagerController::hide() {
         m_panel->hide();
     if (hadKeyboard && !QApplication::activeWindow() && m_previousWindow != 0)
         m_desktop.activate(m_previousWindow);
+    Q_EMIT closed();
 }
 
 void PagerController::handOver() {

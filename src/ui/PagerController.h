@@ -42,6 +42,8 @@ Q_SIGNALS:
     void settingsRequested();
     void addPeopleRequested();
     void opened();
+    // The panel was hidden, by whatever means.
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,5 +61,6 @@ private:
     KeyPanel *m_panel = nullptr;
     PagerView *m_view = nullptr;
     bool m_keysInstalled = false;
+    bool m_hiding = false;
     Desktop::WindowToken m_previousWindow = 0;
 };

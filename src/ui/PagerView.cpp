@@ -2,12 +2,14 @@
 
 #include "Avatar.h"
 #include "Glyphs.h"
+#include "PagerListAccessible.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
 #include "config/PagerAction.h"
 #include "pager/PagerModel.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_back->setText(QStringLiteral("Back"));
     m_back->setIcon(Glyphs::icon(Glyphs::Symbol::ChevronLeft, PagerStyle::primaryText(), 14));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setAutoRaise(true);
     m_back->setFocusPolicy(Qt::NoFocus);
     m_title = new QLabel;
@@ -58,6 +61,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_gear->setObjectName(QStringLiteral("settingsButton"));
     m_gear->setIcon(Glyphs::icon(Glyphs::Symbol::Gear, PagerStyle::secondaryText(), 16));
     m_gear->setToolTip(QStringLiteral("Settings"));
+    m_gear->setAccessibleName(QStringLiteral("Settings"));
     m_gear->setAutoRaise(true);
     m_gear->setFocusPolicy(Qt::NoFocus);
     header->addWidget(m_logo);
@@ -70,6 +74,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("pagerField"));
     m_field->setFont(PagerStyle::body());
+    m_field->setAccessibleName(QStringLiteral("Pager"));
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid rgba(255,255,255,60); border-radius: 6px;"
                        " padding: 4px 6px; background: rgba(255,255,255,20); color: #f2f2f7; }"));
@@ -78,9 +83,11 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     // Content.
     m_rows = new PagerRowsModel(m_model, teams, this);
     m_delegate = new PagerRowDelegate([this] { return m_model.selected(); }, this);
+    PagerListAccessible::install(); // the rows' round buttons, for screen readers
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pagerList"));
     m_list->setModel(m_rows);
+    m_list->setAccessibleName(QStringLiteral("Results"));
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
     m_list->setSpacing(1);
@@ -184,6 +191,11 @@ QString PagerView::placeholder(Stage::Kind kind) {
     return {};
 }
 
+void PagerView::addAboveFooter(QWidget *widget) {
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_footer), widget);
+}
+
 QString PagerView::footerHint(Stage::Kind kind) {
     switch (kind) {
     case Stage::Kind::People:
@@ -264,9 +276,23 @@ void PagerView::updateListHeight() {
 
 void PagerView::selectionChanged() {
     const qint64 selected = m_model.selected();
-    if (selected >= 0 && selected < m_rows->rowCount())
+    if (selected >= 0 && selected < m_rows->rowCount()) {
         m_list->scrollTo(m_rows->index(int(selected)), QAbstractItemView::EnsureVisible);
+        announceHighlight(int(selected));
+    }
     m_list->viewport()->update();
+}
+
+void PagerView::announceHighlight(int row) {
+    // The highlighted row is the list's current item, and a screen reader hears of each move:
+    // the keyboard stays in the field, so the list would not announce it on its own.
+    const QModelIndex index = m_rows->index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_list, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PagerView::fieldEdited(const QString &text) {

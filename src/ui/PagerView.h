@@ -28,6 +28,9 @@ public:
     static QString placeholder(Stage::Kind kind);
     static QString footerHint(Stage::Kind kind);
 
+    // Places `widget` just above the hint line (the sponsor strip).
+    void addAboveFooter(QWidget *widget);
+
     // Puts the keyboard into the text field (or the list, on stages without one).
     void focusField();
 
@@ -45,6 +48,7 @@ private:
     void queryChanged();
     void rowsChanged();
     void selectionChanged();
+    void announceHighlight(int row);
     void fieldEdited(const QString &text);
     void buttonClicked(int row, PagerRowDelegate::Button button);
     void updateListHeight();

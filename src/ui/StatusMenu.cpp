@@ -13,8 +13,11 @@ StatusMenu::StatusMenu(QObject *parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(
-        Glyphs::icon(Glyphs::Symbol::RadioWaves, QPalette().color(QPalette::WindowText), 64));
+    // The installed monochrome icon, which the desktop recolours to suit its panel; the drawn
+    // glyph where the program is not installed.
+    m_tray->setIcon(QIcon::fromTheme(
+        QStringLiteral("app.hailstand.Hailstand-symbolic"),
+        Glyphs::icon(Glyphs::Symbol::RadioWaves, QPalette().color(QPalette::WindowText), 64)));
     m_tray->setToolTip(QStringLiteral("Hailstand"));
     // A click opens the menu, as the status item does on other desktops.
     connect(m_tray, &QSystemTrayIcon::activated, this,

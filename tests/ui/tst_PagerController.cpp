@@ -80,10 +80,12 @@ private Q_SLOTS:
 
     void hideGivesTheKeyboardBackOnce() {
         open();
+        QSignalSpy closed(pager.get(), &PagerController::closed);
         pager->hide();
         QVERIFY(!pager->isOpen());
         pager->hide();
         QCOMPARE(f->desktop.activations, QList<Desktop::WindowToken>({42}));
+        QCOMPARE(closed.size(), 1);
     }
 
     void losingTheKeyboardHidesWithoutHandingItBack() {

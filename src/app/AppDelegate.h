@@ -15,7 +15,9 @@
 #include <memory>
 
 class AlertPresenter;
+class FileWatcher;
 class GlobalHotkey;
+class IdleTrim;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
@@ -67,6 +69,7 @@ public Q_SLOTS:
 
 private:
     void registerHotkey(const QString &shortcut);
+    void prepareAhead();
     void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
@@ -92,4 +95,7 @@ private:
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<AlertPresenter> m_alerts;
+    std::unique_ptr<FileWatcher> m_settingsWatcher;
+    std::unique_ptr<FileWatcher> m_notesWatcher;
+    std::unique_ptr<IdleTrim> m_idleTrim;
 };

@@ -175,7 +175,8 @@ public:
         } else {
             out.write(m_original.data(), std::streamsize(m_valueAt));
             out << "edit " << round << ' ';
-            out.write(m_original.data() + m_valueAt, std::streamsize(m_original.size() - m_valueAt));
+            out.write(m_original.data() + m_valueAt,
+                      std::streamsize(m_original.size() - m_valueAt));
         }
         out.close();
         if (!out)

@@ -97,6 +97,37 @@ private Q_SLOTS:
         QCOMPARE(file["Contacts"].toArray()[1].toObject()["Email"].toString(), newEmail);
     }
 
+    // Select all, Backspace, then type: the address passes through empty on its way to the new
+    // one, and the groups must still name the person afterwards.
+    void anAddressRetypedFromEmptyKeepsTheGroups() {
+        AppConfig cfg;
+        cfg.contacts = {Contact("Ann", "ann@x.org"), Contact("Bea", "")};
+        cfg.groups = {ContactGroup{
+            "Team", std::nullopt, std::nullopt, {"ANN@x.org", ""}, std::nullopt, std::nullopt}};
+        f->settings.setCfg(cfg);
+
+        for (const QString typed : {"", "a", "ab", "ab@y.org"}) {
+            Contact ann = f->settings.contact(0);
+            ann.email = typed;
+            f->settings.setContact(0, ann);
+            if (typed.isEmpty()) // while empty, the groups keep the last address
+                QCOMPARE(f->settings.cfg().groups[0].members, (QStringList{"ANN@x.org", ""}));
+        }
+        QCOMPARE(f->settings.cfg().groups[0].members, (QStringList{"ab@y.org", ""}));
+        QCOMPARE(strings(written()["Groups"].toArray()[0].toObject()["Members"]),
+                 (QStringList{"ab@y.org", ""}));
+
+        // Another person getting a first address still leaves the empty member alone, and an
+        // address emptied for good leaves the groups on the last one.
+        Contact bea = f->settings.contact(1);
+        bea.email = "bea@x.org";
+        f->settings.setContact(1, bea);
+        Contact ann = f->settings.contact(0);
+        ann.email.clear();
+        f->settings.setContact(0, ann);
+        QCOMPARE(f->settings.cfg().groups[0].members, (QStringList{"ab@y.org", ""}));
+    }
+
     void indexesOutsideTheListsReadEmptyAndWriteNothing() {
         AppConfig cfg = PagerFixture::people(2);
         cfg.groups = {ContactGroup{

@@ -224,9 +224,10 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("emailWarning")->text(),
                  QStringLiteral("That doesn't look like an email address. Teams needs the "
                                 "address they sign in with."));
-        // Stored as typed, and the group follows the address it had.
+        // Stored as typed, and the group follows the address it had; an emptied address leaves
+        // the group on the old one until a new one is typed.
         QCOMPARE(people().at(0).toObject()["Email"].toString(), typed);
-        QCOMPARE(members(0), (QStringList{typed, "y"}));
+        QCOMPARE(members(0), (QStringList{typed.isEmpty() ? QStringLiteral("X") : typed, "y"}));
     }
 
     void clearingTheTitleClearsTheNote() {

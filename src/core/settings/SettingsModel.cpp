@@ -14,6 +14,11 @@ SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, D
     , m_keyboardAllowed(desktop.keyboardTrusted()) {}
 
 void SettingsModel::setCfg(AppConfig cfg) {
+    m_clearedAddress.reset(); // the lists may have moved: the remembered index means nothing now
+    commit(std::move(cfg));
+}
+
+void SettingsModel::commit(AppConfig cfg) {
     m_cfg = std::move(cfg);
     m_writer.save(m_cfg);
     Q_EMIT cfgChanged();
@@ -44,11 +49,18 @@ void SettingsModel::setContact(qint64 i, const Contact &person) {
     if (i < 0 || i >= m_cfg.contacts.size())
         return;
     AppConfig next = m_cfg;
-    const QString oldEmail = next.contacts.at(i).email;
+    QString oldEmail = next.contacts.at(i).email;
     next.contacts[i] = person;
-    // Groups name people by address: when the address really changes, they follow it. A change
-    // of letter case only names the same person, and an empty address named nobody.
-    if (!oldEmail.isEmpty() && oldEmail.compare(person.email, Qt::CaseInsensitive) != 0) {
+    // An address emptied on the way to a new one (select all, then type) must not strand the
+    // groups on an empty member: they keep the last address until the person has a new one.
+    if (oldEmail.isEmpty() && m_clearedAddress && m_clearedAddress->first == i)
+        oldEmail = m_clearedAddress->second;
+    m_clearedAddress.reset();
+    if (person.email.isEmpty() && !oldEmail.isEmpty()) {
+        m_clearedAddress = std::make_pair(i, oldEmail);
+    } else if (!oldEmail.isEmpty() && oldEmail.compare(person.email, Qt::CaseInsensitive) != 0) {
+        // Groups name people by address: when the address really changes, they follow it. A
+        // change of letter case only names the same person, and an empty address named nobody.
         for (ContactGroup &group : next.groups) {
             for (QString &member : group.members) {
                 if (member.compare(oldEmail, Qt::CaseInsensitive) == 0)
@@ -56,7 +68,7 @@ void SettingsModel::setContact(qint64 i, const Contact &person) {
             }
         }
     }
-    setCfg(std::move(next));
+    commit(std::move(next));
 }
 
 ContactGroup SettingsModel::group(qint64 i) const {

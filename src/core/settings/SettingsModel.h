@@ -3,6 +3,8 @@
 #include "config/AppConfig.h"
 
 #include <QObject>
+#include <optional>
+#include <utility>
 
 class ConfigStore;
 class Desktop;
@@ -58,6 +60,10 @@ private:
     const ConfigStore &m_store;
     SettingsWriter &m_writer;
     Desktop &m_desktop;
+    void commit(AppConfig cfg);
+
     AppConfig m_cfg;
+    // The address a person had before it was emptied in the editor: the groups still hold it.
+    std::optional<std::pair<qint64, QString>> m_clearedAddress;
     bool m_keyboardAllowed = false;
 };

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "PlatformBackends.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "storage/ProgramFolder.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ int main(int argc, char **argv) {
                          ProgramFolder::standard());
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::openPager);
+    // A termination ends the event loop like the quit item does, so pending notes are written.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     delegate.launch();
     return app.exec();
 }

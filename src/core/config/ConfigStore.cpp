@@ -17,9 +17,10 @@ QString ConfigStore::settingsPath() const {
 }
 
 AppConfig ConfigStore::load() const {
-    const std::optional<QByteArray> bytes = PrivateFile(settingsPath()).read();
-    if (!bytes)
+    const ReadResult read = m_folder.privateFile(QStringLiteral("settings.json")).read();
+    if (!read.isRead())
         return AppConfig();
+    const QByteArray *bytes = &read.bytes;
     const size_t hash = qHashBits(bytes->constData(), size_t(bytes->size()), 0x48614c53);
     if (m_last && m_last->size == bytes->size() && m_last->hash == hash)
         return m_last->config;
@@ -32,17 +33,17 @@ AppConfig ConfigStore::load() const {
     return *config;
 }
 
-bool ConfigStore::save(const AppConfig &config) const {
-    const PrivateFile file(settingsPath());
-    const std::optional<QByteArray> current = file.read();
+SaveResult ConfigStore::save(const AppConfig &config) const {
+    const PrivateFile file = m_folder.privateFile(QStringLiteral("settings.json"));
+    const ReadResult current = file.read();
 
     QJsonObject merged;
-    bool readable = true;
-    if (current) {
+    bool usable = true;
+    if (current.isRead()) {
         QJsonParseError error;
-        const QJsonDocument old = QJsonDocument::fromJson(*current, &error);
-        readable = error.error == QJsonParseError::NoError && old.isObject();
-        if (readable)
+        const QJsonDocument old = QJsonDocument::fromJson(current.bytes, &error);
+        usable = error.error == QJsonParseError::NoError && old.isObject();
+        if (usable)
             merged = old.object();
     }
     const QJsonObject fresh = ConfigCodec::toJson(config);
@@ -50,5 +51,6 @@ bool ConfigStore::save(const AppConfig &config) const {
         merged.insert(it.key(), it.value());
 
     m_last.reset();
-    return file.replace(current, readable, ConfigCodec::serialize(merged), m_clock.now());
+    m_lastSave = file.replace(current, usable, ConfigCodec::serialize(merged), m_clock.now());
+    return m_lastSave;
 }

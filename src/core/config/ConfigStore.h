@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppConfig.h"
+#include "storage/FileResult.h"
 #include "storage/ProgramFolder.h"
 
 #include <optional>
@@ -18,12 +19,16 @@ public:
     const ProgramFolder &folder() const { return m_folder; }
     QString settingsPath() const;
 
-    // The file's configuration, or the default one when it is missing or cannot be decoded.
+    // The file's configuration, or the default one when it is missing, cannot be read or
+    // cannot be decoded.
     AppConfig load() const;
 
     // Writes the configuration over the file. A file that cannot be decoded is first kept as a
-    // dated backup beside it. Failures are silent; the answer only tells whether it was written.
-    bool save(const AppConfig &config) const;
+    // dated backup beside it; a file that cannot be read is never written over. The answer,
+    // also kept as lastSave(), says why when nothing was written: the window that edits the
+    // settings shows it.
+    SaveResult save(const AppConfig &config) const;
+    const SaveResult &lastSave() const { return m_lastSave; }
 
 private:
     // What the last load decoded, known by the size and hash of the bytes it came from.
@@ -36,4 +41,5 @@ private:
     ProgramFolder m_folder;
     const Clock &m_clock;
     mutable std::optional<Decoded> m_last;
+    mutable SaveResult m_lastSave;
 };

@@ -1,6 +1,7 @@
 #include "pager/PagerModel.h"
 
 #include "config/ConfigStore.h"
+#include "config/Limits.h"
 #include "config/TextTrim.h"
 #include "notes/NotesStore.h"
 #include "pager/TimeChoices.h"
@@ -344,7 +345,7 @@ void PagerModel::sendEach(QList<std::pair<Contact, QString>> pairs) {
     if (pairs.isEmpty())
         return;
     const auto [person, message] = pairs.takeFirst();
-    const qint64 spacing = m_cfg.pasteDelayMs + kIndividualSpacingMs;
+    const qint64 spacing = Limits::pasteDelayMs(m_cfg.pasteDelayMs) + kIndividualSpacingMs;
     m_teams.send(m_cfg, {person}, std::nullopt, message);
     if (pairs.isEmpty())
         return;

@@ -46,6 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keyboardLost();
     void installKeys();
     void removeKeys();
 
@@ -55,5 +56,7 @@ private:
     KeyPanel *m_panel = nullptr;
     PagerView *m_view = nullptr;
     bool m_keysInstalled = false;
+    static constexpr int kKeyboardRetakes = 3;
+    int m_keyboardRetakes = 0;
     Desktop::WindowToken m_previousWindow = 0;
 };

@@ -86,21 +86,31 @@ class TestEndToEnd : public QObject {
         XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
         return QString::fromUtf8(name.trimmed());
     }
+    // The window that has the keyboard: the active one, when the input focus is in it too. A
+    // window can be active by _NET_ACTIVE_WINDOW while the keys go elsewhere; typing then is
+    // lost, so the tests wait for both.
+    static QString keyboardWindowName() {
+        QByteArray focused;
+        XvfbServer::xdotool({"getwindowfocus", "getwindowname"}, &focused);
+        const QString active = activeWindowName();
+        return active == QString::fromUtf8(focused.trimmed()) ? active : QString();
+    }
     static void key(const QString &keys) { XvfbServer::xdotool({"key", "--delay", "60", keys}); }
     static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "60", text}); }
 
-    // Presses the shortcut until the pager is in front: the first presses may come before the
-    // program has started and grabbed it.
+    // Presses the shortcut until the pager is in front with the keyboard: the first presses
+    // may come before the program has started and grabbed it. Each press gets seconds to take
+    // effect: a second press while the panel is still opening would close it again.
     void openPager() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
             key("ctrl+alt+space");
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 60; ++i) {
                 QTest::qWait(50);
-                if (activeWindowName() == u"Hailstand")
+                if (keyboardWindowName() == u"Hailstand")
                     return;
             }
         }
-        QFAIL("the pager did not open");
+        QFAIL("the pager did not open with the keyboard");
     }
 
     void startHailstand() {
@@ -209,7 +219,7 @@ private Q_SLOTS:
         type("dev");
         key("1");
         key("0"); // the tenth action: "Notes"
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
         type("likes espresso");
         QTRY_COMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
                          .toString(),
@@ -222,6 +232,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
         QCOMPARE(logLines("link ").first(),
                  QStringLiteral("link msteams:/l/chat/0/0?users=dev@example.org"));
+    }
+
+    void terminationKeepsTheLastKeystrokes() {
+        writeSettings(true);
+        startHailstand();
+        openPager();
+        type("dev");
+        key("1");
+        key("0"); // "Notes"
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
+        type("call back");
+        // At once, before the typing pause that would have written it.
+        m_hailstand.terminate();
+        QVERIFY(m_hailstand.waitForFinished(10000));
+        QCOMPARE(m_hailstand.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
+                     .toString(),
+                 QStringLiteral("call back"));
     }
 
     void firstRunStoresTheFlagBeforeWelcoming() {

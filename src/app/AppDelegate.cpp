@@ -29,7 +29,8 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::launch() {
     // Private files made by earlier versions or by hand become private; what a kill during a
     // save left behind goes.
-    m_store.folder().tidy();
+    for (const QString &problem : m_store.folder().tidy().problems)
+        qWarning("Hailstand: %s", qPrintable(problem));
     m_config = m_store.load();
     m_notes.saveWhenTypingPauses(m_scheduler);
     // Notes typed in the last moments are written before the program ends, however it ends:

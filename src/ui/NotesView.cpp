@@ -66,6 +66,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     QFont captionFont = m_status->font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
     m_status->setFont(captionFont);
+    m_editor->setPlainText(m_store.get(m_key)); // reads the file on first use
     showSaveResult(m_store.lastSave());
     connect(&m_store, &NotesStore::saveFinished, this, &NotesView::showSaveResult);
     row->addWidget(newEntryButton);
@@ -79,7 +80,6 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     connect(newEntryButton, &QPushButton::clicked, this, &NotesView::newEntry);
     connect(copyButton, &QPushButton::clicked, this, &NotesView::copyAll);
 
-    m_editor->setPlainText(m_store.get(m_key));
     connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesView::textEdited);
     // Loading the stored note is not an edit: saving starts once the view is up.
     QTimer::singleShot(0, this, [this] { m_loaded = true; });

@@ -105,6 +105,17 @@ private Q_SLOTS:
                  QStringLiteral("call back!"));
     }
 
+    void unreadableFileIsSaidAtOnce() {
+        TestFiles::write(file(), R"({"p:ann@x.org": "kept"})");
+        m_files.failReads = true;
+        NotesView *view = open("p:ann@x.org");
+        QCOMPARE(view->findChild<QLabel *>("notesStatus")->text(),
+                 QStringLiteral("Not saved: notes.json cannot be read: a disk error occurred; it "
+                                "was left as it is"));
+        QTest::keyClicks(editor(view), "x");
+        QCOMPARE(TestFiles::read(file()), QByteArray(R"({"p:ann@x.org": "kept"})"));
+    }
+
     void closingWritesWhatTheTypingPauseHasNotYet() {
         ManualScheduler scheduler(&m_clock);
         m_store->saveWhenTypingPauses(scheduler);

@@ -48,6 +48,8 @@ QMap<QString, QString> &NotesStore::all() {
     const ReadResult read = m_folder.privateFile(kFileName).read();
     if (read.isFailed()) {
         m_readFailure = read.reason;
+        // Said at once where notes are edited: nothing typed now can be saved yet.
+        m_lastSave = SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
     } else if (read.isRead()) {
         if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes)) {
             m_trusted = stampOfFile();

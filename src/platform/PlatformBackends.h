@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AddressBook.h"
 #include "platform/Desktop.h"
 #include "platform/HotkeyBackend.h"
 #include "platform/LoginItem.h"
@@ -11,6 +12,7 @@ struct PlatformBackends {
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<HotkeyBackend> hotkey;
     std::unique_ptr<LoginItem> loginItem;
+    std::unique_ptr<AddressBook> addressBook;
 };
 
 // Creates the backends; call once the application object exists (they use its connection to the

@@ -25,4 +25,23 @@ QString savedOnThisComputer() {
     return onMac() ? QStringLiteral("Saved on this Mac") : QStringLiteral("Saved on this computer");
 }
 
+QString addressBookRefusal(AddressBookRefusal reason) {
+    if (onMac())
+        return QStringLiteral(
+            "Hailstand isn't allowed to read Contacts. Allow it in System Settings "
+            "› Privacy & Security › Contacts.");
+    switch (reason) {
+    case AddressBookRefusal::Unavailable:
+        break;
+    case AddressBookRefusal::NotAnswering:
+        return QStringLiteral("Your address book didn't answer in time. Make sure "
+                              "evolution-data-server is installed and running, then try again.");
+    case AddressBookRefusal::Denied:
+        return QStringLiteral("Hailstand isn't allowed to read your address book. Allow it in "
+                              "your desktop's privacy settings, then try again.");
+    }
+    return QStringLiteral("Your address book could not be reached. Install evolution-data-server "
+                          "(the address book of GNOME Contacts and Evolution), then try again.");
+}
+
 } // namespace PlatformWords

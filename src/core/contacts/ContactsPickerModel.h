@@ -1,0 +1,69 @@
+#pragma once
+
+#include "config/Contact.h"
+#include "contacts/AddressCard.h"
+#include "platform/AddressBook.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// What the contacts picker shows and what the user ticked. Made afresh each time the picker
+// opens; it never changes the configuration: the caller adds `chosenPeople()` itself.
+class ContactsPickerModel final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Status {
+        Loading, // "Loading your contacts…"
+        Ready,   // the candidates are listed (even when the search hides them all)
+        NoneNew, // "No new contacts with an email address."
+        Refused, // the address book gave nothing; `refusal()` says why
+    };
+
+    // `existing`: the lower-cased addresses of the people already configured.
+    explicit ContactsPickerModel(QSet<QString> existing, QLocale locale = QLocale(),
+                                 QObject *parent = nullptr);
+
+    // Reads the desktop address book; the answer arrives later, on this thread.
+    void load(AddressBook &book);
+    // Offers the cards of a file at once.
+    void loadCards(const QList<AddressCard> &cards);
+
+    Status status() const { return m_status; }
+    std::optional<AddressBookRefusal> refusal() const { return m_refusal; }
+
+    // Every candidate, sorted by name; and the ones the search shows.
+    const QList<Contact> &all() const { return m_all; }
+    QList<Contact> filtered() const;
+
+    QString search() const { return m_search; }
+    void setSearch(const QString &search);
+
+    bool isChosen(const Contact &candidate) const { return m_chosen.contains(candidate.id()); }
+    void setChosen(const Contact &candidate, bool chosen);
+    qsizetype chosenCount() const { return m_chosen.size(); }
+    // "Add" is offered only with something ticked.
+    bool canAdd() const { return !m_chosen.isEmpty(); }
+    // The ticked candidates in the order of `all()`, hidden ones included.
+    QList<Contact> chosenPeople() const;
+
+Q_SIGNALS:
+    void statusChanged();
+    void listChanged(); // `all()` or the search changed
+    void chosenChanged();
+
+private:
+    void finish(const AddressBookResult &result);
+
+    QSet<QString> m_existing;
+    QLocale m_locale;
+    Status m_status = Status::Loading;
+    std::optional<AddressBookRefusal> m_refusal;
+    QList<Contact> m_all;
+    QSet<QString> m_chosen;
+    QString m_search;
+};

@@ -1,0 +1,97 @@
+#include "eds/EdsAddressBookReader.h"
+
+#include <libebook/libebook.h>
+
+namespace {
+
+QString takeString(gpointer text) {
+    auto *chars = static_cast<gchar *>(text);
+    QString result = QString::fromUtf8(chars).trimmed();
+    g_free(chars);
+    return result;
+}
+
+AddressCard toCard(EContact *contact) {
+    AddressCard card;
+    card.givenName = takeString(e_contact_get(contact, E_CONTACT_GIVEN_NAME));
+    card.familyName = takeString(e_contact_get(contact, E_CONTACT_FAMILY_NAME));
+    card.title = takeString(e_contact_get(contact, E_CONTACT_TITLE));
+    card.department = takeString(e_contact_get(contact, E_CONTACT_ORG_UNIT));
+    // The raw attributes, not the e-mail list field: the list drops empty addresses, and an
+    // empty first address must stay visible so the card is not offered under its second one.
+    GList *attributes = e_contact_get_attributes(contact, E_CONTACT_EMAIL);
+    for (GList *a = attributes; a; a = a->next)
+        card.emails << takeString(
+            e_vcard_attribute_get_value(static_cast<EVCardAttribute *>(a->data)));
+    g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(e_vcard_attribute_free));
+    return card;
+}
+
+// The cards with an e-mail address of one source; absent when it cannot be opened.
+std::optional<QList<AddressCard>> readSource(ESource *source, const char *query) {
+    GError *error = nullptr;
+    // Wait for the backend however long it takes: a wait of 0 never returns for the local book.
+    // The caller's time-out keeps the user from waiting that long.
+    EClient *client = e_book_client_connect_sync(source, guint32(-1), nullptr, &error);
+    if (!client) {
+        g_clear_error(&error);
+        return std::nullopt;
+    }
+    QList<AddressCard> cards;
+    GSList *contacts = nullptr;
+    // A failure part-way gives what was read so far, which for this call is nothing.
+    if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), query, &contacts, nullptr, &error)) {
+        for (GSList *c = contacts; c; c = c->next)
+            cards << toCard(E_CONTACT(c->data));
+    }
+    g_clear_error(&error);
+    g_slist_free_full(contacts, g_object_unref);
+    g_object_unref(client);
+    return cards;
+}
+
+AddressBookResult readRegistry(ESourceRegistry *registry) {
+    GList *sources = e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_ADDRESS_BOOK);
+    // A bus without the address-book services still "opens" a registry, with no sources.
+    if (!sources)
+        return AddressBookResult{AddressBookRefusal::Unavailable, {}};
+
+    EBookQuery *exists = e_book_query_field_exists(E_CONTACT_EMAIL);
+    gchar *query = e_book_query_to_string(exists);
+    e_book_query_unref(exists);
+
+    AddressBookResult result;
+    bool opened = false;
+    for (GList *s = sources; s; s = s->next) {
+        if (std::optional<QList<AddressCard>> cards = readSource(E_SOURCE(s->data), query)) {
+            opened = true;
+            result.cards << *cards;
+        }
+    }
+    g_free(query);
+    g_list_free_full(sources, g_object_unref);
+    if (!opened)
+        result.refusal = AddressBookRefusal::Unavailable;
+    return result;
+}
+
+} // namespace
+
+AddressBookResult EdsAddressBookReader::readAll() {
+    // The synchronous calls run their own loops; a context of this thread's own keeps them off
+    // the application's main context.
+    GMainContext *context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+
+    AddressBookResult result{AddressBookRefusal::Unavailable, {}};
+    GError *error = nullptr;
+    if (ESourceRegistry *registry = e_source_registry_new_sync(nullptr, &error)) {
+        result = readRegistry(registry);
+        g_object_unref(registry);
+    }
+    g_clear_error(&error);
+
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+    return result;
+}

@@ -1,0 +1,143 @@
+#include "contacts/ContactsPickerModel.h"
+#include "fake/FakeAddressBook.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+AddressCard card(const QString &given, const QString &family, const QString &email,
+                 const QString &title = {}) {
+    AddressCard c;
+    c.givenName = given;
+    c.familyName = family;
+    c.emails = {email};
+    c.title = title;
+    return c;
+}
+
+QStringList names(const QList<Contact> &people) {
+    QStringList result;
+    for (const Contact &p : people)
+        result << p.name;
+    return result;
+}
+
+using Status = ContactsPickerModel::Status;
+
+} // namespace
+
+class TestContactsPickerModel : public QObject {
+    Q_OBJECT
+
+    FakeAddressBook m_book;
+
+    void answerWith(const QList<AddressCard> &cards) {
+        m_book.result = AddressBookResult{std::nullopt, cards};
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_book = FakeAddressBook();
+        answerWith({card("Zoe", "Ray", "zoe@x.org", "Nurse"), card("Ann", "Lee", "ann@x.org"),
+                    card("Kay", "Known", "KAY@x.org"), card("Bo", "Ek", "bo@y.org")});
+    }
+
+    void loadsWhileTheSheetWaits() {
+        m_book.answerAtOnce = false;
+        ContactsPickerModel model({"kay@x.org"}, QLocale::c());
+        QSignalSpy status(&model, &ContactsPickerModel::statusChanged);
+        model.load(m_book);
+        QCOMPARE(model.status(), Status::Loading);
+        QVERIFY(model.all().isEmpty());
+        QVERIFY(!model.canAdd());
+
+        m_book.finish();
+        QTRY_COMPARE(model.status(), Status::Ready);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(names(model.all()), QStringList({"Ann Lee", "Bo Ek", "Zoe Ray"}));
+        QCOMPARE(m_book.loadCount(), 1);
+    }
+
+    void ticksSurviveTheSearchAndAddKeepsListOrder() {
+        ContactsPickerModel model({}, QLocale::c());
+        model.load(m_book);
+        QTRY_COMPARE(model.status(), Status::Ready);
+        const QList<Contact> all = model.all(); // Ann, Bo, Kay, Zoe
+
+        model.setChosen(all[3], true);
+        model.setChosen(all[0], true);
+        model.setChosen(all[1], true);
+        model.setChosen(all[1], false);
+        QCOMPARE(model.chosenCount(), 2);
+        QVERIFY(model.canAdd());
+
+        // A search over the middle of an address hides Ann and Zoe; their ticks stay.
+        model.setSearch("@Y.or");
+        QCOMPARE(names(model.filtered()), QStringList{"Bo Ek"});
+        QVERIFY(model.isChosen(all[0]));
+        QCOMPARE(names(model.chosenPeople()), QStringList({"Ann Lee", "Zoe Ray"}));
+        QCOMPARE(model.chosenPeople()[1].field("title"), QStringLiteral("Nurse"));
+
+        // Nothing matches: still a list, not a status text.
+        model.setSearch("nobody");
+        QVERIFY(model.filtered().isEmpty());
+        QCOMPARE(model.status(), Status::Ready);
+    }
+
+    void statusWhenThereIsNothingToOffer_data() {
+        QTest::addColumn<AddressBookResult>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("refusal"); // -1: none
+
+        QTest::newRow("all configured already")
+            << AddressBookResult{std::nullopt, {card("Kay", "Known", "kay@X.org")}}
+            << int(Status::NoneNew) << -1;
+        QTest::newRow("no usable address")
+            << AddressBookResult{std::nullopt, {card("Pat", "", "")}} << int(Status::NoneNew) << -1;
+        QTest::newRow("service missing")
+            << AddressBookResult{AddressBookRefusal::Unavailable, {}} << int(Status::Refused)
+            << int(AddressBookRefusal::Unavailable);
+        QTest::newRow("service hung")
+            << AddressBookResult{AddressBookRefusal::NotAnswering, {}} << int(Status::Refused)
+            << int(AddressBookRefusal::NotAnswering);
+    }
+
+    void statusWhenThereIsNothingToOffer() {
+        QFETCH(AddressBookResult, answer);
+        QFETCH(int, status);
+        QFETCH(int, refusal);
+        m_book.result = answer;
+        ContactsPickerModel model({"kay@x.org"}, QLocale::c());
+        model.load(m_book);
+        QTRY_COMPARE(int(model.status()), status);
+        QCOMPARE(model.refusal().has_value(), refusal >= 0);
+        if (refusal >= 0)
+            QCOMPARE(int(*model.refusal()), refusal);
+        QVERIFY(model.all().isEmpty());
+        QVERIFY(!model.canAdd());
+        QVERIFY(model.chosenPeople().isEmpty());
+    }
+
+    void cardsOfAFileAreOfferedAtOnce() {
+        ContactsPickerModel model({"ann@x.org"}, QLocale::c());
+        model.loadCards({card("Ann", "Lee", "ANN@x.org"), card("Cy", "", "cy@x.org"),
+                         card("Cy", "Again", "cy@X.org")});
+        QCOMPARE(model.status(), Status::Ready);
+        QCOMPARE(names(model.all()), QStringList{"Cy"});
+    }
+
+    void aPickerClosedBeforeTheAnswerHearsNothing() {
+        m_book.answerAtOnce = false;
+        {
+            ContactsPickerModel model({}, QLocale::c());
+            model.load(m_book);
+        }
+        m_book.finish();
+        QTest::qWait(20); // the answer would have come by now; nothing is left to crash on
+        QCOMPARE(m_book.pending(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContactsPickerModel)
+#include "tst_ContactsPickerModel.moc"

@@ -1,0 +1,58 @@
+#include "eds/EdsAddressBookReader.h"
+#include "platform/ThreadedAddressBook.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <atomic>
+
+namespace {
+
+// The real reader, telling the test when it is done at last.
+class WatchedReader final : public AddressBookReader {
+public:
+    std::atomic<bool> done{false};
+
+    AddressBookResult readAll() override {
+        AddressBookResult result = m_reader.readAll();
+        done = true;
+        return result;
+    }
+
+private:
+    EdsAddressBookReader m_reader;
+};
+
+} // namespace
+
+// A desktop whose address-book services hang while starting: the picker stops waiting after a
+// few seconds, long before the bus gives up on them.
+class TestEdsNotAnswering : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stopsWaitingForAHungService() {
+        QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
+                 "run through tests/eds/private-session --hung-services");
+        auto reader = std::make_shared<WatchedReader>();
+        constexpr int timeoutMs = 2000;
+        ThreadedAddressBook book(reader, timeoutMs);
+        QObject context;
+        QList<AddressBookResult> answers;
+        QElapsedTimer clock;
+        clock.start();
+        book.load(&context, [&](const AddressBookResult &r) { answers << r; });
+
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, timeoutMs + 5000);
+        qInfo("gave up after %lld ms", clock.elapsed());
+        QCOMPARE(answers.first().refusal, std::optional(AddressBookRefusal::NotAnswering));
+        QVERIFY(!reader->done); // the service start is still hanging
+
+        // The bus gives up in the end; the late answer is dropped.
+        QTRY_VERIFY_WITH_TIMEOUT(reader->done, 60000);
+        QTest::qWait(100);
+        QCOMPARE(answers.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEdsNotAnswering)
+#include "tst_EdsNotAnswering.moc"

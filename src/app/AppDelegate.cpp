@@ -2,10 +2,17 @@
 
 #include "NotesWindowController.h"
 #include "PagerController.h"
+#include "PagerView.h"
+#include "SponsorConfirmation.h"
+#include "SponsorStrip.h"
 #include "StatusMenu.h"
 #include "hotkey/GlobalHotkey.h"
 #include "hotkey/Shortcut.h"
 #include "pager/PagerModel.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsWindowController.h"
+#include "sponsor/NetworkSession.h"
+#include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
@@ -22,8 +29,12 @@ AppDelegate::AppDelegate(Services services, ProgramFolder folder, QObject *paren
     : QObject(parent)
     , m_services(std::move(services))
     , m_store(folder, m_clock)
-    , m_notes(folder, m_clock) {}
+    , m_notes(folder, m_clock)
+    , m_writer(folder, m_clock)
+    , m_settings(std::make_unique<SettingsModel>(m_store, m_writer, *m_services.desktop)) {}
 
+// The members go in reverse order: the settings window before the model it shows, and the
+// writer, which waits for the last change to reach the disk, after the model.
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::launch() {
@@ -31,7 +42,6 @@ void AppDelegate::launch() {
     // save left behind goes.
     for (const QString &problem : m_store.folder().tidy().problems)
         qWarning("Hailstand: %s", qPrintable(problem));
-    m_config = m_store.load();
     m_notes.saveWhenTypingPauses(m_scheduler);
     // Notes typed in the last moments are written before the program ends, however it ends:
     // the quit item, a termination signal (main turns it into a quit) or the session's end.
@@ -40,16 +50,29 @@ void AppDelegate::launch() {
 
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());
-    m_model =
-        std::make_unique<PagerModel>(m_config, m_store, m_notes, *m_teams, m_clock, m_scheduler);
+    m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
+                                           m_scheduler);
+    m_network = std::make_unique<NetworkSession>();
+    m_sponsor =
+        std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
+                                  Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
+    m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
     m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
+    m_pager->view()->addAboveFooter(new SponsorStrip(*m_sponsor));
+    connect(m_pager.get(), &PagerController::opened, m_sponsor.get(), &Sponsor::pagerOpened);
+    connect(m_pager.get(), &PagerController::closed, m_sponsor.get(), &Sponsor::pagerClosed);
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
+    m_settingsWindow = std::make_unique<SettingsWindowController>(
+        *m_settings, *m_services.loginItem, *m_services.desktop, website());
+    connect(m_settingsWindow.get(), &SettingsWindowController::websiteRequested, this,
+            &AppDelegate::openWebsite);
     connect(m_pager.get(), &PagerController::settingsRequested, this, &AppDelegate::openSettings);
+    connect(m_pager.get(), &PagerController::addPeopleRequested, this, &AppDelegate::addPeople);
 
     m_statusMenu = std::make_unique<StatusMenu>();
     connect(m_statusMenu.get(), &StatusMenu::openPagerRequested, this, &AppDelegate::openPager);
@@ -59,12 +82,18 @@ void AppDelegate::launch() {
     rebuildMenu();
 
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
-    connect(m_hotkey.get(), &GlobalHotkey::pressed, m_pager.get(), &PagerController::toggle);
-    registerHotkey(m_config.hotkey);
+    connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
+    connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
+    registerHotkey(m_settings->cfg().hotkey);
 
-    if (!m_config.setupComplete) {
-        m_config.setupComplete = true;
-        m_store.save(m_config); // stored before anything is shown
+    m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
+
+    if (!m_settings->cfg().setupComplete) {
+        AppConfig cfg = m_settings->cfg();
+        cfg.setupComplete = true;
+        m_settings->setCfg(std::move(cfg));
+        m_settings->flush(); // stored before anything is shown
+        m_settingsWindow->show();
         showAlert(QStringLiteral("Welcome to Hailstand"),
                   QStringLiteral("Add the people you page most in the People tab (or import them "
                                  "from Contacts). Then press ") +
@@ -73,7 +102,7 @@ void AppDelegate::launch() {
 }
 
 QString AppDelegate::shortcutDisplay() const {
-    return Shortcut::display(m_config.hotkey);
+    return Shortcut::display(m_settings->cfg().hotkey);
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
@@ -87,7 +116,7 @@ void AppDelegate::registerHotkey(const QString &shortcut) {
 }
 
 void AppDelegate::rebuildMenu() {
-    m_statusMenu->rebuild(shortcutDisplay());
+    m_statusMenu->rebuild(shortcutDisplay(), !website().isEmpty());
 }
 
 void AppDelegate::showAlert(const QString &message, const QString &informativeText) {
@@ -107,12 +136,22 @@ void AppDelegate::showAlert(const QString &message, const QString &informativeTe
 }
 
 void AppDelegate::openPager() {
+    m_settings->flush(); // the pager reads the settings file as the last change left it
     m_pager->show();
 }
 
+void AppDelegate::togglePager() {
+    if (!m_pager->isOpen())
+        m_settings->flush();
+    m_pager->toggle();
+}
+
 void AppDelegate::openSettings() {
-    // The settings window arrives in a later version; until then this only closes the pager.
-    m_pager->hide();
+    m_settingsWindow->show();
+}
+
+void AppDelegate::addPeople() {
+    m_settingsWindow->show(SettingsView::Tab::People);
 }
 
 QString AppDelegate::website() const {

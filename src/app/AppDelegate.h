@@ -8,6 +8,7 @@
 #include "platform/LoginItem.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
+#include "settings/SettingsWriter.h"
 
 #include <QObject>
 #include <memory>
@@ -16,6 +17,11 @@ class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
+class NetworkSession;
+class Sponsor;
+class SponsorConfirmation;
+class SettingsModel;
+class SettingsWindowController;
 class StatusMenu;
 class Teams;
 
@@ -39,11 +45,16 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    Sponsor &sponsor() const { return *m_sponsor; }
+    SettingsModel &settings() const { return *m_settings; }
+    SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
 
 public Q_SLOTS:
     void openPager();
+    void togglePager();
     void openSettings();
+    void addPeople();
     void openWebsite();
 
 private:
@@ -58,9 +69,15 @@ private:
     UserDefaults m_defaults;
     ConfigStore m_store;
     NotesStore m_notes;
-    AppConfig m_config; // the shell's own copy: the shortcut and the first-run flag
+    SettingsWriter m_writer;
+    // The one editable configuration; the shell reads its shortcut and first-run flag here.
+    std::unique_ptr<SettingsModel> m_settings;
+    std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
+    std::unique_ptr<NetworkSession> m_network;
+    std::unique_ptr<Sponsor> m_sponsor;
+    std::unique_ptr<SponsorConfirmation> m_sponsorConfirmation;
     std::unique_ptr<PagerController> m_pager;
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;

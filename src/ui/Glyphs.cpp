@@ -107,6 +107,54 @@ void chevronLeft(QPainter &p, const QRectF &b, const QColor &c) {
     p.drawPolyline(points, 3);
 }
 
+// Heads and shoulders side by side; the one in the middle is drawn last, in front.
+void people(QPainter &p, const QRectF &b, const QColor &c, int count) {
+    const qreal w = b.width();
+    const qreal step = count == 2 ? w * 0.30 : w * 0.27;
+    const qreal scale = count == 2 ? 1.0 : 0.85;
+    QList<qreal> centres;
+    for (int i = 0; i < count; ++i)
+        centres.append(b.center().x() + (i - (count - 1) / 2.0) * step);
+    if (count == 3)
+        centres.move(1, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (qreal x : centres) {
+        const qreal head = w * 0.14 * scale;
+        p.drawEllipse(QPointF(x, b.top() + w * 0.34), head, head);
+        const QRectF body(x - w * 0.24 * scale, b.top() + w * 0.54, w * 0.48 * scale, w * 0.56);
+        p.drawChord(body, 0, 180 * 16);
+    }
+}
+
+void checkCircle(QPainter &p, const QRectF &b, const QColor &c) {
+    const qreal w = b.width();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(b.adjusted(w * 0.06, w * 0.06, -w * 0.06, -w * 0.06));
+    p.setPen(QPen(Qt::white, w * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF points[] = {{b.left() + w * 0.3, b.top() + w * 0.52},
+                              {b.left() + w * 0.44, b.top() + w * 0.66},
+                              {b.left() + w * 0.7, b.top() + w * 0.36}};
+    p.drawPolyline(points, 3);
+}
+
+void warningTriangle(QPainter &p, const QRectF &b, const QColor &c) {
+    const qreal w = b.width();
+    QPainterPath path;
+    path.moveTo(b.left() + w * 0.5, b.top() + w * 0.08);
+    path.lineTo(b.left() + w * 0.95, b.top() + w * 0.9);
+    path.lineTo(b.left() + w * 0.05, b.top() + w * 0.9);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+    p.setPen(QPen(Qt::white, w * 0.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(b.left() + w * 0.5, b.top() + w * 0.36),
+               QPointF(b.left() + w * 0.5, b.top() + w * 0.6));
+    p.drawPoint(QPointF(b.left() + w * 0.5, b.top() + w * 0.76));
+}
+
 } // namespace
 
 void paint(QPainter &painter, Symbol symbol, const QRectF &box, const QColor &colour) {
@@ -130,6 +178,18 @@ void paint(QPainter &painter, Symbol symbol, const QRectF &box, const QColor &co
         break;
     case Symbol::ChevronLeft:
         chevronLeft(painter, box, colour);
+        break;
+    case Symbol::TwoPeople:
+        people(painter, box, colour, 2);
+        break;
+    case Symbol::ThreePeople:
+        people(painter, box, colour, 3);
+        break;
+    case Symbol::CheckCircle:
+        checkCircle(painter, box, colour);
+        break;
+    case Symbol::WarningTriangle:
+        warningTriangle(painter, box, colour);
         break;
     }
     painter.restore();

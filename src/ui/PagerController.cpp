@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -41,7 +42,11 @@ void PagerController::prepare() {
     m_panel->setFixedSize(panelWidth, panelHeight);
     connect(m_view, &PagerView::settingsRequested, this, [this] {
         Q_EMIT settingsRequested();
-        hide();
+        handOver();
+    });
+    connect(m_view, &PagerView::addPeopleRequested, this, [this] {
+        Q_EMIT addPeopleRequested();
+        handOver();
     });
     connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::keyboardLost);
     m_panel->winId(); // the native window too
@@ -85,9 +90,16 @@ void PagerController::keyboardLost() {
     // When the application that had the keyboard exits just as the panel opens, the window
     // manager may hand the keyboard to no window at all, leaving the panel open and deaf. The
     // user chose nothing else then: the panel takes the keyboard back (a few times at most).
-    // Another window in front means the user went there: the pager closes.
+    // Another window in front, this program's or another's, means the user went there: the
+    // pager closes.
+    if (m_hiding || !isOpen()) {
+        hide();
+        return;
+    }
     const Desktop::WindowToken active = m_desktop.activeWindow();
-    const bool nobodyHasIt = active == 0 || active == Desktop::WindowToken(m_panel->winId());
+    const QWidget *ours = QApplication::activeWindow();
+    const bool nobodyHasIt = (!ours || ours == m_panel) &&
+                             (active == 0 || active == Desktop::WindowToken(m_panel->winId()));
     if (nobodyHasIt && m_keyboardRetakes < kKeyboardRetakes) {
         ++m_keyboardRetakes;
         m_panel->raise();
@@ -98,8 +110,10 @@ void PagerController::keyboardLost() {
 }
 
 void PagerController::hide() {
-    if ((!m_panel || !m_panel->isVisible()) && !m_keysInstalled)
+    // Hiding the panel takes its keyboard away, which asks for a hide again: once is enough.
+    if (m_hiding || ((!m_panel || !m_panel->isVisible()) && !m_keysInstalled))
         return;
+    const QScopedValueRollback<bool> hiding(m_hiding, true);
     removeKeys();
     // Only when the pager still had the keyboard does it hand it back; when the user clicked
     // into another window, that window keeps it.
@@ -108,6 +122,13 @@ void PagerController::hide() {
         m_panel->hide();
     if (hadKeyboard && !QApplication::activeWindow() && m_previousWindow != 0)
         m_desktop.activate(m_previousWindow);
+    Q_EMIT closed();
+}
+
+void PagerController::handOver() {
+    removeKeys();
+    if (m_panel)
+        m_panel->hide();
 }
 
 void PagerController::installKeys() {

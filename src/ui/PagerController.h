@@ -40,13 +40,19 @@ public:
 
 Q_SIGNALS:
     void settingsRequested();
+    void addPeopleRequested();
     void opened();
+    // The panel was hidden, by whatever means.
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void keyboardLost();
+    // Hides the panel for another window of this program, which takes the keyboard: it is not
+    // handed back to the window that had it before.
+    void handOver();
     void installKeys();
     void removeKeys();
 
@@ -58,5 +64,6 @@ private:
     bool m_keysInstalled = false;
     static constexpr int kKeyboardRetakes = 3;
     int m_keyboardRetakes = 0;
+    bool m_hiding = false;
     Desktop::WindowToken m_previousWindow = 0;
 };

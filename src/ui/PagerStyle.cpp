@@ -35,6 +35,12 @@ QFont headline() {
     return font;
 }
 
+QFont callout() {
+    QFont font = body();
+    font.setPixelSize(12);
+    return font;
+}
+
 QFont caption() {
     QFont font = body();
     font.setPixelSize(11);

@@ -13,6 +13,7 @@ QColor dangerRed();
 QFont body();
 QFont bodyMedium();
 QFont headline();
+QFont callout();
 QFont caption();
 QFont caption2();
 } // namespace PagerStyle

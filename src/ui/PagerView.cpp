@@ -135,7 +135,7 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
 
     connect(m_back, &QToolButton::clicked, &m_model, &PagerModel::back);
     connect(m_gear, &QToolButton::clicked, this, &PagerView::settingsRequested);
-    connect(m_addPeople, &QPushButton::clicked, this, &PagerView::settingsRequested);
+    connect(m_addPeople, &QPushButton::clicked, this, &PagerView::addPeopleRequested);
     connect(m_field, &QLineEdit::textEdited, this, &PagerView::fieldEdited);
     connect(m_delegate, &PagerRowDelegate::rowClicked, &m_model, &PagerModel::activate);
     connect(m_delegate, &PagerRowDelegate::buttonClicked, this, &PagerView::buttonClicked);
@@ -182,6 +182,11 @@ QString PagerView::placeholder(Stage::Kind kind) {
         return {};
     }
     return {};
+}
+
+void PagerView::addAboveFooter(QWidget *widget) {
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(m_footer), widget);
 }
 
 QString PagerView::footerHint(Stage::Kind kind) {

@@ -28,12 +28,17 @@ public:
     static QString placeholder(Stage::Kind kind);
     static QString footerHint(Stage::Kind kind);
 
+    // Places `widget` just above the hint line (the sponsor strip).
+    void addAboveFooter(QWidget *widget);
+
     // Puts the keyboard into the text field (or the list, on stages without one).
     void focusField();
 
 Q_SIGNALS:
-    // The gear button or "Add people…" was clicked.
+    // The gear button was clicked.
     void settingsRequested();
+    // "Add people…" was clicked.
+    void addPeopleRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

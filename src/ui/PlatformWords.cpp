@@ -25,6 +25,20 @@ QString savedOnThisComputer() {
     return onMac() ? QStringLiteral("Saved on this Mac") : QStringLiteral("Saved on this computer");
 }
 
+QString keyboardAllowed() {
+    return QStringLiteral("Hailstand may press Return in Teams");
+}
+
+QString keyboardMissing() {
+    return onMac() ? QStringLiteral("Needs permission: Privacy & Security \u203A Accessibility")
+                   : QStringLiteral("This session does not let apps press keys (it needs X11 "
+                                    "with the XTEST extension)");
+}
+
+bool asksForKeyboard() {
+    return onMac();
+}
+
 QString addressBookRefusal(AddressBookRefusal reason) {
     if (onMac())
         return QStringLiteral(

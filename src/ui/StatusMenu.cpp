@@ -31,7 +31,7 @@ bool StatusMenu::isVisible() const {
     return m_tray && m_tray->isVisible();
 }
 
-void StatusMenu::rebuild(const QString &shortcutDisplay) {
+void StatusMenu::rebuild(const QString &shortcutDisplay, bool withWebsite) {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("statusMenu"));
     menu->addAction(QStringLiteral("Open pager   ") + shortcutDisplay, this,
@@ -40,7 +40,8 @@ void StatusMenu::rebuild(const QString &shortcutDisplay) {
     QAction *settings =
         menu->addAction(QStringLiteral("Settings\u2026"), this, &StatusMenu::settingsRequested);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    menu->addAction(QStringLiteral("Hailstand website"), this, &StatusMenu::websiteRequested);
+    if (withWebsite)
+        menu->addAction(QStringLiteral("Hailstand website"), this, &StatusMenu::websiteRequested);
     menu->addSeparator();
     menu->addAction(PlatformWords::productLine())->setEnabled(false);
     QAction *quit =

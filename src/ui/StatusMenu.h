@@ -15,8 +15,9 @@ public:
     ~StatusMenu() override;
 
     bool isVisible() const;
-    // Builds the menu afresh for the shortcut, given in its display form.
-    void rebuild(const QString &shortcutDisplay);
+    // Builds the menu afresh for the shortcut, given in its display form; the web page item
+    // only when there is a web page.
+    void rebuild(const QString &shortcutDisplay, bool withWebsite);
     QMenu *menu() const { return m_menu.get(); }
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -95,7 +96,10 @@ class TestEndToEnd : public QObject {
         const QString active = activeWindowName();
         return active == QString::fromUtf8(focused.trimmed()) ? active : QString();
     }
-    static void key(const QString &keys) { XvfbServer::xdotool({"key", "--delay", "60", keys}); }
+    // One or more keys, separated by spaces.
+    static void key(const QString &keys) {
+        XvfbServer::xdotool(QStringList{"key", "--delay", "60"} + keys.split(u' '));
+    }
     static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "60", text}); }
 
     // Presses the shortcut until the pager is in front with the keyboard: the first presses
@@ -250,6 +254,64 @@ private Q_SLOTS:
         QCOMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
                      .toString(),
                  QStringLiteral("call back"));
+    }
+
+    // The gear opens the settings in front with the keyboard; what is changed there reaches the
+    // shortcut at once and the pager at its next opening.
+    void settingsWindowChangesReachThePager() {
+        writeSettings(true);
+        startEditor();
+        startHailstand();
+        openPager();
+        // The gear, at the top right of the panel.
+        XvfbServer::xdotool(
+            {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
+                                  10000);
+        QTest::qWait(500); // the pager's closing must not take the keyboard away again
+        QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
+
+        // General: the shortcut picker has the keyboard; three down is "Ctrl+Shift+Space".
+        key("Down Down Down");
+        const QString settings = path("data/Hailstand/settings.json");
+        QTRY_COMPARE_WITH_TIMEOUT(TestFiles::readObject(settings)["MacHotkey"].toString(),
+                                  QStringLiteral("Ctrl+Shift+Space"), 5000);
+
+        // Groups: "+" makes "New group 1" and puts the keyboard in its name.
+        key("ctrl+Tab ctrl+Tab"); // the keyboard lands in the list of groups
+        key("Tab space");
+        QTRY_COMPARE_WITH_TIMEOUT(TestFiles::readObject(settings)["Groups"].toArray().size(), 2,
+                                  5000);
+        type("Ops crew");
+        key("Tab Tab"); // past the send mode, to the members: Ann first, then Bob
+        key("space Down space");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            TestFiles::readObject(settings)["Groups"].toArray()[1].toObject()["Members"],
+            QJsonValue(QJsonArray{"ann.lee@example.org", "bob@example.org"}), 5000);
+        QCOMPARE(
+            TestFiles::readObject(settings)["Groups"].toArray()[1].toObject()["Name"].toString(),
+            QStringLiteral("Ops crew"));
+
+        // Messages: from the list, the next stop is "Add message".
+        key("ctrl+Tab");
+        key("Tab space");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            TestFiles::readObject(settings)["DefaultActions"].toArray().size(), 10, 5000);
+
+        // The old shortcut no longer opens the pager; the new one does.
+        key("ctrl+alt+space");
+        QTest::qWait(1500);
+        QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
+        key("ctrl+shift+space");
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 10000);
+        type("ops");
+        key("1");
+        key("9"); // after the eight built-in options a group is offered, the new message
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral("link msteams:/l/chat/0/0?users=ann.lee@example.org,"
+                                "bob@example.org&topicName=Ops%20crew&message=Hi%20Ops%20crew%2C"
+                                "%20"));
     }
 
     void firstRunStoresTheFlagBeforeWelcoming() {

@@ -7,13 +7,15 @@
 #include "notes/NotesStore.h"
 #include "pager/PagerModel.h"
 #include "platform/UserDefaults.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsWriter.h"
 #include "teams/Teams.h"
 
 #include <QTemporaryDir>
 #include <memory>
 
-// A pager model on a private program folder, with a pinned clock, a hand-driven scheduler and
-// a recording desktop.
+// A pager model and a settings model on a private program folder, with a pinned clock, a
+// hand-driven scheduler and a recording desktop.
 struct PagerFixture {
     QTemporaryDir tmp;
     FixedClock clock{QDateTime(QDate(2025, 3, 4), QTime(9, 0))};
@@ -25,6 +27,8 @@ struct PagerFixture {
     NotesStore notes{folder, clock};
     Teams teams{desktop, defaults, clock, scheduler, Teams::linuxAppIds()};
     PagerModel model{AppConfig(), store, notes, teams, clock, scheduler};
+    SettingsWriter writer{folder, clock};
+    SettingsModel settings{store, writer, desktop};
 
     // Stores the configuration and opens the pager on it.
     void use(const AppConfig &config) {

@@ -4,9 +4,11 @@
 #include "PagerController.h"
 #include "PagerFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestPagerController : public QObject {
@@ -99,10 +101,12 @@ private Q_SLOTS:
 
     void hideGivesTheKeyboardBackOnce() {
         open();
+        QSignalSpy closed(pager.get(), &PagerController::closed);
         pager->hide();
         QVERIFY(!pager->isOpen());
         pager->hide();
         QCOMPARE(f->desktop.activations, QList<Desktop::WindowToken>({42}));
+        QCOMPARE(closed.size(), 1);
     }
 
     void losingTheKeyboardHidesWithoutHandingItBack() {
@@ -111,6 +115,27 @@ private Q_SLOTS:
         other.show();
         other.activateWindow();
         QTRY_VERIFY(!pager->isOpen());
+        QVERIFY(f->desktop.activations.isEmpty());
+    }
+
+    // The settings window takes the keyboard: the pager must not give it to the window before.
+    void theGearAndAddPeopleHandTheKeyboardOver_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("gear") << "settingsButton";
+        QTest::newRow("add people") << "addPeople";
+    }
+    void theGearAndAddPeopleHandTheKeyboardOver() {
+        QFETCH(QString, button);
+        f->store.save(AppConfig()); // nobody yet: "Add people…" is shown
+        QSignalSpy settings(pager.get(), &PagerController::settingsRequested);
+        QSignalSpy addPeople(pager.get(), &PagerController::addPeopleRequested);
+        open();
+        auto *clicked = pager->panel()->findChild<QAbstractButton *>(button);
+        QVERIFY(clicked && clicked->isVisible());
+        clicked->click();
+        QVERIFY(!pager->isOpen());
+        QCOMPARE(settings.count() + addPeople.count(), 1);
+        QCOMPARE(addPeople.count(), button == u"addPeople" ? 1 : 0);
         QVERIFY(f->desktop.activations.isEmpty());
     }
 

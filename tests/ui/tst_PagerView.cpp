@@ -116,9 +116,9 @@ private Q_SLOTS:
         f->use(AppConfig());
         QCOMPARE(find<QLabel>("emptyText")->text(), QStringLiteral("No people yet."));
         QVERIFY(find<QPushButton>("addPeople")->isVisible());
-        QSignalSpy settings(view.get(), &PagerView::settingsRequested);
+        QSignalSpy addPeople(view.get(), &PagerView::addPeopleRequested);
         QTest::mouseClick(find<QPushButton>("addPeople"), Qt::LeftButton);
-        QCOMPARE(settings.count(), 1);
+        QCOMPARE(addPeople.count(), 1);
     }
 
     void badgesOnTheFirstTenRowsOnly() {

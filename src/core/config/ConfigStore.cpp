@@ -1,9 +1,11 @@
 #include "config/ConfigStore.h"
 
 #include "config/ConfigCodec.h"
+#include "config/ConfigEncoder.h"
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -35,22 +37,42 @@ AppConfig ConfigStore::load() const {
 
 SaveResult ConfigStore::save(const AppConfig &config) const {
     const PrivateFile file = m_folder.privateFile(QStringLiteral("settings.json"));
-    const ReadResult current = file.read();
-
-    QJsonObject merged;
+    ReadResult current; // not read: nothing there to keep
+    QJsonObject others; // the old file's top-level keys this program does not know
     bool usable = true;
-    if (current.isRead()) {
-        QJsonParseError error;
-        const QJsonDocument old = QJsonDocument::fromJson(current.bytes, &error);
-        usable = error.error == QJsonParseError::NoError && old.isObject();
-        if (usable)
-            merged = old.object();
+    const std::optional<Written> written = writtenNow();
+    if (written && m_written && written->size == m_written->size &&
+        written->modified == m_written->modified) {
+        others = m_written->others; // as this store left it: nothing to read
+    } else {
+        current = file.read();
+        if (current.isRead()) {
+            QJsonParseError error;
+            const QJsonDocument old = QJsonDocument::fromJson(current.bytes, &error);
+            usable = error.error == QJsonParseError::NoError && old.isObject();
+            if (usable)
+                others = old.object();
+        }
+        static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
+        for (const QString &key : known)
+            others.remove(key);
     }
-    const QJsonObject fresh = ConfigCodec::toJson(config);
-    for (auto it = fresh.begin(); it != fresh.end(); ++it)
-        merged.insert(it.key(), it.value());
 
     m_last.reset();
-    m_lastSave = file.replace(current, usable, ConfigCodec::serialize(merged), m_clock.now());
+    m_written.reset();
+    m_lastSave =
+        file.replace(current, usable, ConfigEncoder::encode(config, others), m_clock.now());
+    if (m_lastSave) {
+        m_written = writtenNow();
+        if (m_written)
+            m_written->others = others;
+    }
     return m_lastSave;
+}
+
+std::optional<ConfigStore::Written> ConfigStore::writtenNow() const {
+    const QFileInfo info(settingsPath());
+    if (!info.exists())
+        return std::nullopt;
+    return Written{info.size(), info.lastModified(), {}};
 }

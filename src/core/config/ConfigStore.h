@@ -4,6 +4,8 @@
 #include "storage/FileResult.h"
 #include "storage/ProgramFolder.h"
 
+#include <QDateTime>
+#include <QJsonObject>
 #include <optional>
 
 class Clock;
@@ -27,6 +29,8 @@ public:
     // dated backup beside it; a file that cannot be read is never written over. The answer,
     // also kept as lastSave(), says why when nothing was written: the window that edits the
     // settings shows it.
+    // While the file is as this store last wrote it, it is not read again: the top-level keys
+    // this program does not know are kept from the read before.
     SaveResult save(const AppConfig &config) const;
     const SaveResult &lastSave() const { return m_lastSave; }
 
@@ -38,8 +42,18 @@ private:
         AppConfig config;
     };
 
+    // The file as this store last wrote it, known by its size and time, and the top-level keys
+    // of the file before that this program does not know.
+    struct Written {
+        qint64 size = -1;
+        QDateTime modified;
+        QJsonObject others;
+    };
+    std::optional<Written> writtenNow() const;
+
     ProgramFolder m_folder;
     const Clock &m_clock;
     mutable std::optional<Decoded> m_last;
+    mutable std::optional<Written> m_written;
     mutable SaveResult m_lastSave;
 };

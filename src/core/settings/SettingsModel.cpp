@@ -1,0 +1,91 @@
+#include "settings/SettingsModel.h"
+
+#include "config/ConfigStore.h"
+#include "platform/Desktop.h"
+#include "settings/SettingsWriter.h"
+
+SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, Desktop &desktop,
+                             QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_writer(writer)
+    , m_desktop(desktop)
+    , m_cfg(store.load())
+    , m_keyboardAllowed(desktop.keyboardTrusted()) {}
+
+void SettingsModel::setCfg(AppConfig cfg) {
+    m_cfg = std::move(cfg);
+    m_writer.save(m_cfg);
+    Q_EMIT cfgChanged();
+}
+
+void SettingsModel::setKeyboardAllowed(bool allowed) {
+    if (allowed == m_keyboardAllowed)
+        return;
+    m_keyboardAllowed = allowed;
+    Q_EMIT keyboardAllowedChanged(allowed);
+}
+
+void SettingsModel::refreshKeyboardAllowed() {
+    setKeyboardAllowed(m_desktop.keyboardTrusted());
+}
+
+void SettingsModel::requestKeyboard() {
+    m_desktop.requestKeyboardTrust();
+}
+
+Contact SettingsModel::contact(qint64 i) const {
+    if (i < 0 || i >= m_cfg.contacts.size())
+        return Contact();
+    return m_cfg.contacts.at(i);
+}
+
+void SettingsModel::setContact(qint64 i, const Contact &person) {
+    if (i < 0 || i >= m_cfg.contacts.size())
+        return;
+    AppConfig next = m_cfg;
+    const QString oldEmail = next.contacts.at(i).email;
+    next.contacts[i] = person;
+    // Groups name people by address: when the address really changes, they follow it. A change
+    // of letter case only names the same person, and an empty address named nobody.
+    if (!oldEmail.isEmpty() && oldEmail.compare(person.email, Qt::CaseInsensitive) != 0) {
+        for (ContactGroup &group : next.groups) {
+            for (QString &member : group.members) {
+                if (member.compare(oldEmail, Qt::CaseInsensitive) == 0)
+                    member = person.email;
+            }
+        }
+    }
+    setCfg(std::move(next));
+}
+
+ContactGroup SettingsModel::group(qint64 i) const {
+    if (i < 0 || i >= m_cfg.groups.size())
+        return ContactGroup{QString(), std::nullopt, QStringLiteral("group"),
+                            {},        std::nullopt, std::nullopt};
+    return m_cfg.groups.at(i);
+}
+
+void SettingsModel::setGroup(qint64 i, const ContactGroup &group) {
+    if (i < 0 || i >= m_cfg.groups.size())
+        return;
+    AppConfig next = m_cfg;
+    next.groups[i] = group;
+    setCfg(std::move(next));
+}
+
+void SettingsModel::chooseHotkey(const QString &shortcut) {
+    AppConfig next = m_cfg;
+    next.hotkey = shortcut;
+    setCfg(std::move(next));
+    Q_EMIT hotkeyChanged(shortcut);
+}
+
+void SettingsModel::reload() {
+    m_writer.waitForIdle();
+    setCfg(m_store.load());
+}
+
+void SettingsModel::flush() {
+    m_writer.waitForIdle();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "config/AppConfig.h"
+
+#include <QObject>
+
+class ConfigStore;
+class Desktop;
+class SettingsWriter;
+
+// The one editable configuration of the running program, behind the settings window and the
+// shell. Every change is saved at once, whole; there is no separate save step and no undo.
+class SettingsModel : public QObject {
+    Q_OBJECT
+public:
+    // Starts from the settings file as `store` reads it (not saved back); saves through `writer`.
+    SettingsModel(const ConfigStore &store, SettingsWriter &writer, Desktop &desktop,
+                  QObject *parent = nullptr);
+
+    const AppConfig &cfg() const { return m_cfg; }
+    // Replaces the configuration and saves it.
+    void setCfg(AppConfig cfg);
+
+    // Whether the program may press keys in other applications, as last asked of the desktop.
+    bool keyboardAllowed() const { return m_keyboardAllowed; }
+    void setKeyboardAllowed(bool allowed);
+    // Asks the desktop again.
+    void refreshKeyboardAllowed();
+    // Asks the desktop to let the program press keys, where it asks at all.
+    void requestKeyboard();
+
+    // The person at index i, or an empty person when there is none.
+    Contact contact(qint64 i) const;
+    // Replaces the person at index i (nothing when there is none). When the address changes
+    // other than in letter case, group members with the old address follow the new one.
+    void setContact(qint64 i, const Contact &person);
+
+    // The group at index i, or an empty group when there is none.
+    ContactGroup group(qint64 i) const;
+    // Replaces the group at index i (nothing when there is none).
+    void setGroup(qint64 i, const ContactGroup &group);
+
+    // Stores a new shortcut and tells whoever registers it.
+    void chooseHotkey(const QString &shortcut);
+
+    // Reads the settings file again and writes it straight back, normalised; waits for writes
+    // still on their way first, so that it reads what this program wrote last.
+    void reload();
+    // Returns once every change so far is on disk.
+    void flush();
+
+Q_SIGNALS:
+    void cfgChanged();
+    void keyboardAllowedChanged(bool allowed);
+    void hotkeyChanged(const QString &shortcut);
+
+private:
+    const ConfigStore &m_store;
+    SettingsWriter &m_writer;
+    Desktop &m_desktop;
+    AppConfig m_cfg;
+    bool m_keyboardAllowed = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/AppConfig.h"
+#include "config/ConfigStore.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Writes the settings file away from the main thread, so that saving a large file after every
+// keystroke never stalls typing. Only the newest configuration handed in is written: one that is
+// overtaken while waiting is dropped, and nothing older is ever written after something newer.
+// The writer has its own store, used on its own thread only.
+class SettingsWriter {
+public:
+    SettingsWriter(ProgramFolder folder, const Clock &clock);
+    // Waits for the last configuration handed in to be written.
+    ~SettingsWriter();
+
+    SettingsWriter(const SettingsWriter &) = delete;
+    SettingsWriter &operator=(const SettingsWriter &) = delete;
+
+    // Hands in a configuration to write; returns at once.
+    void save(const AppConfig &config);
+
+    // Returns once everything handed in so far is written (or its write has failed).
+    void waitForIdle();
+
+    // Whether the latest finished write succeeded; true before the first one.
+    bool lastWriteSucceeded() const;
+
+private:
+    void run();
+
+    ConfigStore m_store;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<AppConfig> m_pending;
+    bool m_writing = false;
+    bool m_lastOk = true;
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -1,0 +1,214 @@
+#include "GeneralTab.h"
+
+#include "Glyphs.h"
+#include "PlatformWords.h"
+#include "hotkey/Shortcut.h"
+#include "platform/LoginItem.h"
+#include "settings/SettingsModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QColor kGreen(52, 168, 83);
+const QColor kOrange(230, 126, 34);
+
+// The link styles: what the user reads, and what the settings file stores.
+const std::pair<const char *, const char *> kLinkSchemes[] = {
+    {"The Teams app", "msteams"},
+    {"Teams on the web", "https"},
+};
+
+QLabel *caption(const QString &text) {
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
+    return label;
+}
+
+template <typename Widget, typename Value> void setQuietly(Widget *widget, Value value) {
+    const QSignalBlocker blocker(widget);
+    if constexpr (std::is_same_v<Widget, QLineEdit>) {
+        if (widget->text() != value) // keeps the cursor where the user is typing
+            widget->setText(value);
+    } else if constexpr (std::is_same_v<Widget, QCheckBox>) {
+        widget->setChecked(value);
+    } else {
+        widget->setValue(value);
+    }
+}
+
+} // namespace
+
+GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString &website,
+                       QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_loginItem(loginItem) {
+    auto *layout = new QVBoxLayout(this);
+
+    auto *first = new QGroupBox;
+    auto *firstForm = new QFormLayout(first);
+    m_shortcut = new QComboBox;
+    m_shortcut->setObjectName(QStringLiteral("shortcut"));
+    firstForm->addRow(QStringLiteral("Shortcut to open the pager"), m_shortcut);
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("myName"));
+    firstForm->addRow(QStringLiteral("Your name (used in task messages)"), m_name);
+    m_login = new QCheckBox(QStringLiteral("Start Hailstand when I log in"));
+    m_login->setObjectName(QStringLiteral("launchAtLogin"));
+    firstForm->addRow(m_login);
+    layout->addWidget(first);
+
+    auto *sending = new QGroupBox(QStringLiteral("Sending messages"));
+    auto *sendingForm = new QFormLayout(sending);
+    m_autoSend =
+        new QCheckBox(QStringLiteral("Send messages automatically (press Return in Teams for me)"));
+    m_autoSend->setObjectName(QStringLiteral("autoSend"));
+    sendingForm->addRow(m_autoSend);
+    auto *permission = new QHBoxLayout;
+    m_permissionIcon = new QLabel;
+    m_permissionText = new QLabel;
+    m_permissionText->setObjectName(QStringLiteral("permission"));
+    m_permissionText->setWordWrap(true);
+    m_allow = new QPushButton(QStringLiteral("Allow\u2026"));
+    m_allow->setObjectName(QStringLiteral("allowKeyboard"));
+    m_checkAgain = new QPushButton(QStringLiteral("Check again"));
+    m_checkAgain->setObjectName(QStringLiteral("checkKeyboard"));
+    permission->addWidget(m_permissionIcon);
+    permission->addWidget(m_permissionText, 1);
+    permission->addWidget(m_allow);
+    permission->addWidget(m_checkAgain);
+    sendingForm->addRow(permission);
+    sendingForm->addRow(
+        caption(QStringLiteral("Without this permission, Hailstand opens the chat "
+                               "with your message typed in and you press Return.")));
+    m_linkScheme = new QComboBox;
+    m_linkScheme->setObjectName(QStringLiteral("linkScheme"));
+    for (const auto &[shown, stored] : kLinkSchemes)
+        m_linkScheme->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
+    sendingForm->addRow(QStringLiteral("Open Teams with"), m_linkScheme);
+    m_meeting = new QSpinBox;
+    m_meeting->setObjectName(QStringLiteral("meetingMinutes"));
+    m_meeting->setRange(minMeetingMinutes, maxMeetingMinutes);
+    m_meeting->setSingleStep(meetingStep);
+    m_meeting->setPrefix(QStringLiteral("Meeting length: "));
+    m_meeting->setSuffix(QStringLiteral(" minutes"));
+    m_meeting->setKeyboardTracking(false);
+    sendingForm->addRow(m_meeting);
+    layout->addWidget(sending);
+
+    const QUrl site(website);
+    if (!website.isEmpty() && site.isValid() && !site.host().isEmpty()) {
+        auto *third = new QGroupBox;
+        auto *thirdLayout = new QHBoxLayout(third);
+        auto *link =
+            new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(site.host().toHtmlEscaped()));
+        link->setObjectName(QStringLiteral("website"));
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &GeneralTab::websiteRequested);
+        thirdLayout->addWidget(link);
+        thirdLayout->addStretch();
+        layout->addWidget(third);
+    }
+    layout->addStretch();
+
+    setFocusProxy(m_shortcut); // the keyboard starts at the first setting
+
+    connect(m_shortcut, &QComboBox::activated, this, [this](int index) {
+        const QString chosen = m_shortcut->itemData(index).toString();
+        // Only the five offered shortcuts are stored; an unknown one from the file stays as is
+        // until one of them is picked.
+        if (Shortcut::presets().contains(chosen) && chosen != m_model.cfg().hotkey)
+            m_model.chooseHotkey(chosen);
+    });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+        AppConfig cfg = m_model.cfg();
+        cfg.myName = text;
+        m_model.setCfg(std::move(cfg));
+    });
+    connect(m_login, &QCheckBox::clicked, this, &GeneralTab::setLaunchAtLogin);
+    connect(m_autoSend, &QCheckBox::clicked, this, [this](bool on) {
+        AppConfig cfg = m_model.cfg();
+        cfg.autoSend = on;
+        m_model.setCfg(std::move(cfg));
+    });
+    connect(m_allow, &QPushButton::clicked, this, [this] { m_model.requestKeyboard(); });
+    connect(m_checkAgain, &QPushButton::clicked, this,
+            [this] { m_model.refreshKeyboardAllowed(); });
+    connect(m_linkScheme, &QComboBox::activated, this, [this](int index) {
+        AppConfig cfg = m_model.cfg();
+        cfg.linkScheme = m_linkScheme->itemData(index).toString();
+        m_model.setCfg(std::move(cfg));
+    });
+    connect(m_meeting, &QSpinBox::valueChanged, this, [this](int minutes) {
+        AppConfig cfg = m_model.cfg();
+        cfg.meetingMinutes = minutes;
+        m_model.setCfg(std::move(cfg));
+    });
+    connect(&m_model, &SettingsModel::cfgChanged, this, &GeneralTab::refresh);
+    connect(&m_model, &SettingsModel::keyboardAllowedChanged, this, &GeneralTab::showPermission);
+
+    setQuietly(m_login, m_loginItem.isEnabled());
+    refresh();
+}
+
+void GeneralTab::refresh() {
+    const AppConfig &cfg = m_model.cfg();
+    showShortcut();
+    setQuietly(m_name, cfg.myName);
+    setQuietly(m_autoSend, cfg.autoSend);
+    {
+        const QSignalBlocker blocker(m_linkScheme);
+        m_linkScheme->setCurrentIndex(m_linkScheme->findData(cfg.linkScheme));
+    }
+    setQuietly(m_meeting, int(std::clamp<qint64>(cfg.meetingMinutes, INT_MIN, INT_MAX)));
+    showPermission();
+}
+
+void GeneralTab::showShortcut() {
+    const QSignalBlocker blocker(m_shortcut);
+    const QString current = m_model.cfg().hotkey;
+    m_shortcut->clear();
+    for (const QString &preset : Shortcut::presets())
+        m_shortcut->addItem(Shortcut::display(preset), preset);
+    if (!Shortcut::presets().contains(current))
+        m_shortcut->addItem(Shortcut::display(current), current);
+    m_shortcut->setCurrentIndex(m_shortcut->findData(current));
+}
+
+void GeneralTab::showPermission() {
+    const bool allowed = m_model.keyboardAllowed();
+    const QColor colour = allowed ? kGreen : kOrange;
+    m_permissionIcon->setPixmap(
+        Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
+                     colour, 16)
+            .pixmap(16, 16));
+    m_permissionText->setText(allowed ? PlatformWords::keyboardAllowed()
+                                      : PlatformWords::keyboardMissing());
+    QPalette palette = m_permissionText->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_permissionText->setPalette(palette);
+    m_allow->setVisible(!allowed && PlatformWords::asksForKeyboard());
+    m_checkAgain->setVisible(!allowed);
+}
+
+void GeneralTab::setLaunchAtLogin(bool on) {
+    m_loginItem.setEnabled(on); // a refusal shows as the state the system reports
+    setQuietly(m_login, m_loginItem.isEnabled());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class LoginItem;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class SettingsModel;
+
+// The settings' first tab: the shortcut, the user's name, starting at login, automatic sending
+// and whether the program may press keys, how links open, the meeting length and the product's
+// web page.
+class GeneralTab : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int minMeetingMinutes = 15;
+    static constexpr int maxMeetingMinutes = 120;
+    static constexpr int meetingStep = 15;
+
+    // `website` is the product's web page; its link is left out while it is empty.
+    GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString &website,
+               QWidget *parent = nullptr);
+
+    // Shows what the model holds now.
+    void refresh();
+
+Q_SIGNALS:
+    void websiteRequested();
+
+private:
+    void showShortcut();
+    void showPermission();
+    void setLaunchAtLogin(bool on);
+
+    SettingsModel &m_model;
+    LoginItem &m_loginItem;
+    QComboBox *m_shortcut = nullptr;
+    QLineEdit *m_name = nullptr;
+    QCheckBox *m_login = nullptr;
+    QCheckBox *m_autoSend = nullptr;
+    QLabel *m_permissionIcon = nullptr;
+    QLabel *m_permissionText = nullptr;
+    QPushButton *m_allow = nullptr;
+    QPushButton *m_checkAgain = nullptr;
+    QComboBox *m_linkScheme = nullptr;
+    QSpinBox *m_meeting = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "GroupsTab.h"
+
+#include "settings/SettingsModel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kListWidth = 230;
+constexpr int kCountRole = Qt::UserRole + 1;
+constexpr int kPersonRole = Qt::UserRole + 2;
+
+// How a group's messages go out: what the user reads, and what the settings file stores.
+const std::pair<const char *, const char *> kSendModes[] = {
+    {"To one group chat", "group"},
+    {"To each person separately", "individual"},
+};
+
+QString countText(qsizetype members) {
+    return QString::number(members) + QStringLiteral(" people");
+}
+
+QLabel *secondary(const QString &text) {
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+// A group row: its name, and below it in smaller, quieter text how many entries it holds.
+class GroupRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString name = opt.text;
+        opt.text.clear();
+        QStyle *style = opt.widget ? opt.widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QRect box = opt.rect.adjusted(6, 3, -6, -3);
+        painter->save();
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                          opt.fontMetrics.elidedText(name, Qt::ElideRight, box.width()));
+        painter->setFont(caption(opt.font));
+        painter->setPen(
+            opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, index.data(kCountRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override {
+        const QFontMetrics caption(GroupRowDelegate::caption(option.font));
+        return QSize(0, option.fontMetrics.height() + caption.height() + 8);
+    }
+
+private:
+    static QFont caption(QFont font) {
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        return font;
+    }
+};
+
+} // namespace
+
+GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model) {
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(14);
+
+    auto *left = new QVBoxLayout;
+    m_groups = new QListWidget;
+    m_groups->setObjectName(QStringLiteral("groupList"));
+    m_groups->setFixedWidth(kListWidth);
+    m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_groups->setItemDelegate(new GroupRowDelegate(m_groups));
+    m_groups->setSelectionMode(QAbstractItemView::SingleSelection);
+    left->addWidget(m_groups, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *add = new QToolButton;
+    add->setObjectName(QStringLiteral("addGroup"));
+    add->setText(QStringLiteral("+"));
+    add->setAccessibleName(QStringLiteral("Add group"));
+    m_remove = new QToolButton;
+    m_remove->setObjectName(QStringLiteral("removeGroup"));
+    m_remove->setText(QStringLiteral("\u2212"));
+    m_remove->setAccessibleName(QStringLiteral("Remove group"));
+    buttons->addWidget(add);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    left->addLayout(buttons);
+    layout->addLayout(left);
+
+    m_detail = new QStackedWidget;
+    auto *placeholder = secondary(QStringLiteral("Groups let you page several people at once."));
+    placeholder->setObjectName(QStringLiteral("groupsPlaceholder"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    m_detail->addWidget(placeholder);
+
+    auto *form = new QWidget;
+    auto *formLayout = new QFormLayout(form);
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("groupName"));
+    formLayout->addRow(QStringLiteral("Group name"), m_name);
+    m_sendMode = new QComboBox;
+    m_sendMode->setObjectName(QStringLiteral("sendMode"));
+    for (const auto &[shown, stored] : kSendModes)
+        m_sendMode->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
+    formLayout->addRow(QStringLiteral("Messages go"), m_sendMode);
+    auto *members = new QGroupBox(QStringLiteral("Members"));
+    auto *membersLayout = new QVBoxLayout(members);
+    m_noMembers =
+        secondary(QStringLiteral("Add people with a work email in the People tab first."));
+    m_noMembers->setObjectName(QStringLiteral("noMembers"));
+    m_members = new QListWidget;
+    m_members->setObjectName(QStringLiteral("members"));
+    m_members->setSelectionMode(QAbstractItemView::NoSelection);
+    membersLayout->addWidget(m_noMembers);
+    membersLayout->addWidget(m_members);
+    formLayout->addRow(members);
+    m_detail->addWidget(form);
+    layout->addWidget(m_detail, 1);
+
+    setFocusProxy(m_groups);
+    // No group is picked until the user picks one, also when the list gets the keyboard.
+    m_groups->setCurrentIndex(QModelIndex());
+
+    connect(add, &QToolButton::clicked, this, &GroupsTab::addGroup);
+    connect(m_remove, &QToolButton::clicked, this, &GroupsTab::removeGroup);
+    connect(m_groups, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_selection = row >= 0 ? std::optional<qint64>(row) : std::nullopt;
+        showDetail();
+    });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+        ContactGroup group = m_model.group(m_selection.value_or(-1));
+        group.name = text;
+        m_model.setGroup(m_selection.value_or(-1), group);
+    });
+    connect(m_sendMode, &QComboBox::activated, this, [this](int index) {
+        ContactGroup group = m_model.group(m_selection.value_or(-1));
+        group.sendMode = m_sendMode->itemData(index).toString();
+        m_model.setGroup(m_selection.value_or(-1), group);
+    });
+    connect(m_members, &QListWidget::itemChanged, this, &GroupsTab::memberToggled);
+    connect(&m_model, &SettingsModel::cfgChanged, this, &GroupsTab::refresh);
+    refresh();
+}
+
+QString GroupsTab::newGroupName(const QList<ContactGroup> &groups) {
+    for (qint64 n = 1;; ++n) {
+        const QString name = QStringLiteral("New group ") + QString::number(n);
+        const bool taken = std::any_of(groups.cbegin(), groups.cend(),
+                                       [&](const ContactGroup &g) { return g.name == name; });
+        if (!taken)
+            return name;
+    }
+}
+
+void GroupsTab::select(std::optional<qint64> index) {
+    m_selection = index;
+    showGroups();
+    showDetail();
+}
+
+void GroupsTab::refresh() {
+    // Typing in another tab changes the configuration at every key; a hidden tab catches up
+    // when it is shown instead of each time.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
+    showGroups();
+    showDetail();
+}
+
+void GroupsTab::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+void GroupsTab::addGroup() {
+    AppConfig cfg = m_model.cfg();
+    ContactGroup group;
+    group.name = newGroupName(cfg.groups);
+    group.sendMode = QStringLiteral("group");
+    cfg.groups.append(group);
+    const qint64 last = cfg.groups.size() - 1;
+    m_model.setCfg(std::move(cfg));
+    select(last);
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+void GroupsTab::removeGroup() {
+    if (!m_selection || *m_selection >= m_model.cfg().groups.size())
+        return;
+    const qint64 index = *m_selection;
+    m_selection.reset();
+    AppConfig cfg = m_model.cfg();
+    cfg.groups.removeAt(index);
+    m_model.setCfg(std::move(cfg)); // the group's private notes stay where they are
+}
+
+void GroupsTab::showGroups() {
+    const QList<ContactGroup> &groups = m_model.cfg().groups;
+    const QSignalBlocker blocker(m_groups);
+    while (m_groups->count() > groups.size())
+        delete m_groups->takeItem(m_groups->count() - 1);
+    while (m_groups->count() < groups.size())
+        m_groups->addItem(new QListWidgetItem);
+    for (int i = 0; i < groups.size(); ++i) {
+        QListWidgetItem *item = m_groups->item(i);
+        item->setText(groups[i].name);
+        item->setData(kCountRole, countText(groups[i].members.size()));
+        item->setData(Qt::AccessibleDescriptionRole, countText(groups[i].members.size()));
+    }
+    const bool valid = m_selection && *m_selection < groups.size();
+    m_groups->setCurrentRow(valid ? int(*m_selection) : -1);
+    m_remove->setEnabled(m_selection.has_value());
+}
+
+void GroupsTab::showDetail() {
+    m_remove->setEnabled(m_selection.has_value());
+    if (!m_selection || *m_selection >= m_model.cfg().groups.size()) {
+        m_detail->setCurrentIndex(0);
+        return;
+    }
+    const ContactGroup group = m_model.group(*m_selection);
+    if (m_name->text() != group.name) {
+        const QSignalBlocker blocker(m_name);
+        m_name->setText(group.name);
+    }
+    {
+        const QSignalBlocker blocker(m_sendMode);
+        m_sendMode->setCurrentIndex(
+            std::max(0, m_sendMode->findData(group.sendMode.value_or(QStringLiteral("group")))));
+    }
+    showMembers(group);
+    m_detail->setCurrentIndex(1);
+}
+
+void GroupsTab::showMembers(const ContactGroup &group) {
+    const QList<Contact> &people = m_model.cfg().contacts;
+    const QSignalBlocker blocker(m_members);
+    if (people != m_shownPeople) { // built again only when the people change
+        m_shownPeople = people;
+        m_members->clear();
+        for (int i = 0; i < people.size(); ++i) {
+            if (!people[i].hasEmail())
+                continue;
+            auto *item = new QListWidgetItem(people[i].name, m_members);
+            item->setData(kPersonRole, i);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        }
+    }
+    QSet<QString> members;
+    for (const QString &member : group.members)
+        members.insert(member.toLower());
+    for (int row = 0; row < m_members->count(); ++row) {
+        QListWidgetItem *item = m_members->item(row);
+        const QString email = people[item->data(kPersonRole).toInt()].email.toLower();
+        item->setCheckState(members.contains(email) ? Qt::Checked : Qt::Unchecked);
+    }
+    m_noMembers->setVisible(m_members->count() == 0);
+    m_members->setVisible(m_members->count() > 0);
+}
+
+void GroupsTab::memberToggled(QListWidgetItem *item) {
+    const qint64 index = m_selection.value_or(-1);
+    const Contact person = m_model.cfg().contacts.value(item->data(kPersonRole).toInt());
+    ContactGroup group = m_model.group(index);
+    const QString email = person.email.toLower();
+    group.members.removeIf([&](const QString &member) { return member.toLower() == email; });
+    if (item->checkState() == Qt::Checked)
+        group.members.append(person.email); // as stored on the person
+    m_model.setGroup(index, group);
+}

@@ -1,0 +1,272 @@
+#include "MessagesTab.h"
+
+#include "settings/SettingsModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole + 1;
+
+QFont captionFont(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+// One option of the list: its switch, its label, and its message text or what it does.
+class ActionRow final : public QWidget {
+public:
+    ActionRow(SettingsModel &model, QUuid id)
+        : m_model(model)
+        , m_id(id) {
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(4, 4, 4, 4);
+        m_enabled = new QCheckBox;
+        m_enabled->setObjectName(QStringLiteral("enabled"));
+        m_enabled->setAccessibleName(QStringLiteral("Offered"));
+        layout->addWidget(m_enabled, 0, Qt::AlignTop);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        m_label = new QLineEdit;
+        m_label->setObjectName(QStringLiteral("label"));
+        m_label->setPlaceholderText(QStringLiteral("Label"));
+        m_label->setAccessibleName(QStringLiteral("Label"));
+        column->addWidget(m_label);
+        m_text = new QLineEdit;
+        m_text->setObjectName(QStringLiteral("text"));
+        m_text->setPlaceholderText(QStringLiteral("Message text"));
+        m_text->setAccessibleName(QStringLiteral("Message text"));
+        m_text->setFont(captionFont(m_text->font()));
+        column->addWidget(m_text);
+        m_kind = new QLabel;
+        m_kind->setObjectName(QStringLiteral("kind"));
+        m_kind->setFont(captionFont(m_kind->font()));
+        m_kind->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(m_kind);
+        layout->addLayout(column, 1);
+
+        connect(m_enabled, &QCheckBox::clicked, this,
+                [this](bool on) { edit([on](PagerAction &a) { a.enabled = on; }); });
+        connect(m_label, &QLineEdit::textEdited, this,
+                [this](const QString &t) { edit([&t](PagerAction &a) { a.label = t; }); });
+        connect(m_text, &QLineEdit::textEdited, this,
+                [this](const QString &t) { edit([&t](PagerAction &a) { a.text = t; }); });
+    }
+
+    void show(const PagerAction &action) {
+        const QSignalBlocker b1(m_enabled), b2(m_label), b3(m_text);
+        m_enabled->setChecked(action.isEnabled());
+        if (m_label->text() != action.label)
+            m_label->setText(action.label);
+        const bool editable = MessagesTab::hasMessageText(action.type);
+        const QString text = action.text.value_or(QString());
+        if (editable && m_text->text() != text)
+            m_text->setText(text);
+        m_text->setHidden(!editable);
+        m_kind->setHidden(editable);
+        m_kind->setText(MessagesTab::kindName(action.type));
+    }
+
+private:
+    template <typename Change> void edit(Change change) {
+        AppConfig cfg = m_model.cfg();
+        for (PagerAction &action : cfg.defaultActions) {
+            if (action.id == m_id) {
+                change(action);
+                m_model.setCfg(std::move(cfg));
+                return;
+            }
+        }
+    }
+
+    SettingsModel &m_model;
+    QUuid m_id;
+    QCheckBox *m_enabled = nullptr;
+    QLineEdit *m_label = nullptr;
+    QLineEdit *m_text = nullptr;
+    QLabel *m_kind = nullptr;
+};
+
+} // namespace
+
+MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    auto *caption = new QLabel(QStringLiteral(
+        "These options appear when you pick someone, in this order. {firstName}, {name}, {me} "
+        "and {time} are filled in for you."));
+    caption->setWordWrap(true);
+    caption->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(caption);
+
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("actions"));
+    m_list->setDragDropMode(QAbstractItemView::InternalMove);
+    m_list->setDefaultDropAction(Qt::MoveAction);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *remove = new QAction(QStringLiteral("Delete"), m_list);
+    m_list->addAction(remove);
+    m_list->installEventFilter(this);
+    layout->addWidget(m_list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *addMessage = new QPushButton(QStringLiteral("Add message"));
+    addMessage->setObjectName(QStringLiteral("addMessage"));
+    auto *addUrgent = new QPushButton(QStringLiteral("Add urgent message"));
+    addUrgent->setObjectName(QStringLiteral("addUrgent"));
+    auto *restore = new QPushButton(QStringLiteral("Restore defaults"));
+    restore->setObjectName(QStringLiteral("restoreDefaults"));
+    buttons->addWidget(addMessage);
+    buttons->addWidget(addUrgent);
+    buttons->addStretch();
+    buttons->addWidget(restore);
+    layout->addLayout(buttons);
+
+    setFocusProxy(m_list);
+
+    connect(remove, &QAction::triggered, this, &MessagesTab::deleteSelected);
+    connect(addMessage, &QPushButton::clicked, this, [this] {
+        addAction(PagerAction::make(QStringLiteral("New message"), QStringLiteral("message"),
+                                    QStringLiteral("Hi {firstName}, "), true));
+    });
+    connect(addUrgent, &QPushButton::clicked, this, [this] {
+        addAction(PagerAction::make(QStringLiteral("Urgent"), QStringLiteral("urgent"),
+                                    QStringLiteral("{firstName}, "), true));
+    });
+    connect(restore, &QPushButton::clicked, this, [this] {
+        AppConfig cfg = m_model.cfg();
+        cfg.defaultActions = AppConfig::builtInActions();
+        m_model.setCfg(std::move(cfg));
+    });
+    // A drop moves the list's own rows first; the options follow once it has finished.
+    connect(m_list->model(), &QAbstractItemModel::rowsMoved, this,
+            [this] { QTimer::singleShot(0, this, &MessagesTab::listReordered); });
+    connect(&m_model, &SettingsModel::cfgChanged, this, &MessagesTab::refresh);
+    refresh();
+}
+
+QString MessagesTab::kindName(const QString &type) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("call"), QStringLiteral("Teams call")},
+        {QStringLiteral("video"), QStringLiteral("Teams video call")},
+        {QStringLiteral("chat"), QStringLiteral("Opens the chat")},
+        {QStringLiteral("custom"), QStringLiteral("You type the message")},
+        {QStringLiteral("meeting"), QStringLiteral("Teams meeting invite")},
+        {QStringLiteral("task"), QStringLiteral("Task with a due date, sent in Teams")},
+    };
+    return names.value(type, type);
+}
+
+bool MessagesTab::hasMessageText(const QString &type) {
+    return type == u"message" || type == u"urgent" || type == u"high";
+}
+
+void MessagesTab::refresh() {
+    const QList<PagerAction> &actions = m_model.cfg().defaultActions;
+    QList<QUuid> ids;
+    ids.reserve(actions.size());
+    for (const PagerAction &action : actions)
+        ids.append(action.id);
+    if (ids != m_shownIds)
+        rebuildRows();
+    for (int row = 0; row < m_list->count(); ++row)
+        static_cast<ActionRow *>(m_list->itemWidget(m_list->item(row)))->show(actions[row]);
+}
+
+void MessagesTab::rebuildRows() {
+    const QList<PagerAction> &actions = m_model.cfg().defaultActions;
+    const QSignalBlocker blocker(m_list->model());
+    m_list->clear();
+    m_shownIds.clear();
+    for (const PagerAction &action : actions) {
+        auto *item = new QListWidgetItem(m_list);
+        item->setData(kIdRole, action.id);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+        auto *row = new ActionRow(m_model, action.id);
+        row->show(action); // its height depends on what it shows
+        item->setSizeHint(row->sizeHint());
+        m_list->setItemWidget(item, row);
+        m_shownIds.append(action.id);
+    }
+}
+
+void MessagesTab::moveRows(int first, int count, int to) {
+    QList<PagerAction> actions = m_model.cfg().defaultActions;
+    if (first < 0 || count <= 0 || first + count > actions.size() || to < 0 ||
+        to > actions.size() || (to >= first && to <= first + count))
+        return;
+    const QList<PagerAction> moved = actions.mid(first, count);
+    actions.remove(first, count);
+    const int at = to > first ? to - count : to;
+    for (int i = 0; i < count; ++i)
+        actions.insert(at + i, moved[i]);
+    AppConfig cfg = m_model.cfg();
+    cfg.defaultActions = actions;
+    m_model.setCfg(std::move(cfg));
+}
+
+void MessagesTab::deleteRows(QList<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    AppConfig cfg = m_model.cfg();
+    for (int row : rows) {
+        if (row >= 0 && row < cfg.defaultActions.size())
+            cfg.defaultActions.removeAt(row);
+    }
+    m_model.setCfg(std::move(cfg));
+}
+
+void MessagesTab::deleteSelected() {
+    QList<int> rows;
+    for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+        rows.append(index.row());
+    deleteRows(rows);
+}
+
+bool MessagesTab::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            deleteSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MessagesTab::addAction(const PagerAction &action) {
+    AppConfig cfg = m_model.cfg();
+    cfg.defaultActions.append(action);
+    m_model.setCfg(std::move(cfg));
+    m_list->scrollToBottom();
+}
+
+void MessagesTab::listReordered() {
+    // The list's rows in their new order, as the options they show.
+    QList<PagerAction> ordered;
+    const QList<PagerAction> &actions = m_model.cfg().defaultActions;
+    for (int row = 0; row < m_list->count(); ++row) {
+        const QUuid id = m_list->item(row)->data(kIdRole).toUuid();
+        for (const PagerAction &action : actions) {
+            if (action.id == id)
+                ordered.append(action);
+        }
+    }
+    if (ordered.size() != actions.size() || ordered == actions)
+        return;
+    AppConfig cfg = m_model.cfg();
+    cfg.defaultActions = ordered;
+    m_shownIds.clear(); // the rows are built again from the new order
+    m_model.setCfg(std::move(cfg));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/PagerAction.h"
+
+#include <QList>
+#include <QUuid>
+#include <QWidget>
+
+class QListWidget;
+class SettingsModel;
+
+// The settings' messages tab: the options the pager offers once someone is picked, in order.
+// They can be switched on and off, renamed, their message texts edited, dragged into another
+// order, deleted, added, and restored to the built-in list.
+class MessagesTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit MessagesTab(SettingsModel &model, QWidget *parent = nullptr);
+
+    // What an option of a type without a message text does, in words; other types are named
+    // by their own text.
+    static QString kindName(const QString &type);
+    // Whether the message text of an option of this type is edited here.
+    static bool hasMessageText(const QString &type);
+
+    void refresh();
+    // Moves the rows [first, first + count) before the row `to`, counted before the move.
+    void moveRows(int first, int count, int to);
+    // Removes the rows at these positions.
+    void deleteRows(QList<int> rows);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void deleteSelected();
+    void addAction(const PagerAction &action);
+    void rebuildRows();
+    void listReordered();
+
+    SettingsModel &m_model;
+    QListWidget *m_list = nullptr;
+    QList<QUuid> m_shownIds; // the rows as built, by action id
+};

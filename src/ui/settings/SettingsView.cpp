@@ -1,0 +1,69 @@
+#include "SettingsView.h"
+
+#include "GeneralTab.h"
+#include "Glyphs.h"
+#include "GroupsTab.h"
+#include "MessagesTab.h"
+
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The desktop theme's icon where it has one, the program's own drawing otherwise.
+QIcon tabIcon(const char *themeName, Glyphs::Symbol symbol, const QColor &colour) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), Glyphs::icon(symbol, colour, 32));
+}
+
+} // namespace
+
+SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, const QString &website,
+                           QWidget *parent)
+    : QWidget(parent) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("settingsTabs"));
+    layout->addWidget(m_tabs);
+
+    const QColor ink = palette().color(QPalette::WindowText);
+    m_general = new GeneralTab(model, loginItem, website);
+    m_tabs->addTab(m_general, tabIcon("preferences-system", Glyphs::Symbol::Gear, ink),
+                   QStringLiteral("General"));
+    // The people editor takes this place.
+    auto *people = new QLabel;
+    people->setObjectName(QStringLiteral("peopleTab"));
+    m_tabs->addTab(people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
+                   QStringLiteral("People"));
+    m_groups = new GroupsTab(model);
+    m_tabs->addTab(m_groups, tabIcon("contact-new", Glyphs::Symbol::ThreePeople, ink),
+                   QStringLiteral("Groups"));
+    m_messages = new MessagesTab(model);
+    m_tabs->addTab(m_messages, tabIcon("mail-message-new", Glyphs::Symbol::Message, ink),
+                   QStringLiteral("Messages"));
+
+    connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);
+
+    // The usual keys to move between tabs, wherever the keyboard is in the window; the
+    // keyboard moves into the tab shown.
+    const auto step = [this](int by) {
+        showTab(Tab((m_tabs->currentIndex() + by + m_tabs->count()) % m_tabs->count()));
+        m_tabs->currentWidget()->setFocus(Qt::TabFocusReason);
+    };
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
+}
+
+void SettingsView::showTab(Tab tab) {
+    m_tabs->setCurrentIndex(int(tab));
+}
+
+SettingsView::Tab SettingsView::currentTab() const {
+    return Tab(m_tabs->currentIndex());
+}

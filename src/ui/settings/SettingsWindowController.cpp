@@ -1,0 +1,56 @@
+#include "SettingsWindowController.h"
+
+#include "GeneralTab.h"
+#include "platform/Desktop.h"
+#include "settings/SettingsModel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SettingsWindowController::SettingsWindowController(SettingsModel &model, LoginItem &loginItem,
+                                                   Desktop &desktop, QString website,
+                                                   QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_loginItem(loginItem)
+    , m_desktop(desktop)
+    , m_website(std::move(website)) {}
+
+SettingsWindowController::~SettingsWindowController() {
+    delete m_view;
+}
+
+void SettingsWindowController::create() {
+    m_view = new SettingsView(m_model, m_loginItem, m_website);
+    m_view->setObjectName(QStringLiteral("settingsWindow"));
+    m_view->setWindowTitle(QStringLiteral("Hailstand Settings"));
+    m_view->setMinimumSize(minWidth, minHeight);
+    m_view->resize(width, height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), m_view->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        m_view->move(frame.topLeft());
+    }
+    m_view->general()->setFocus();
+    connect(m_view, &SettingsView::websiteRequested, this,
+            &SettingsWindowController::websiteRequested);
+}
+
+void SettingsWindowController::show() {
+    if (!m_view)
+        create();
+    m_model.reload();
+    m_model.refreshKeyboardAllowed();
+    m_view->show();
+    m_view->raise();
+    m_view->activateWindow();
+    // Ask the window manager too: the program may not be the active application.
+    m_desktop.activate(Desktop::WindowToken(m_view->winId()));
+}
+
+void SettingsWindowController::show(SettingsView::Tab tab) {
+    if (!m_view)
+        create();
+    m_view->showTab(tab);
+    show();
+}

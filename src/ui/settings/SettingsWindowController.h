@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SettingsView.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Desktop;
+class LoginItem;
+class SettingsModel;
+
+// The one settings window: made on its first showing and kept for the rest of the run.
+class SettingsWindowController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int width = 640;
+    static constexpr int height = 520;
+    static constexpr int minWidth = 600;
+    static constexpr int minHeight = 480;
+
+    SettingsWindowController(SettingsModel &model, LoginItem &loginItem, Desktop &desktop,
+                             QString website, QObject *parent = nullptr);
+    ~SettingsWindowController() override;
+
+    // Reads the settings file again (and writes it straight back, normalised), asks again
+    // whether keys may be pressed, and brings the window to the front with the keyboard; on
+    // the given tab when one is named.
+    void show();
+    void show(SettingsView::Tab tab);
+
+    // The window, once it has been made.
+    SettingsView *view() const { return m_view; }
+
+Q_SIGNALS:
+    void websiteRequested();
+
+private:
+    void create();
+
+    SettingsModel &m_model;
+    LoginItem &m_loginItem;
+    Desktop &m_desktop;
+    QString m_website;
+    QPointer<SettingsView> m_view;
+};

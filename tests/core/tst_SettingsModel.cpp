@@ -1,0 +1,175 @@
+#include "PagerFixture.h"
+#include "TestFiles.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestSettingsModel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PagerFixture> f;
+
+    QJsonObject written() {
+        f->settings.flush();
+        return TestFiles::readObject(f->store.settingsPath());
+    }
+    static QStringList strings(const QJsonValue &array) {
+        QStringList result;
+        for (const QJsonValue &v : array.toArray())
+            result.append(v.toString());
+        return result;
+    }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<PagerFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void startsFromTheFileWithoutWritingIt() {
+        QVERIFY(!QFile::exists(f->store.settingsPath()));
+        SettingsModel fresh(f->store, f->writer, f->desktop);
+        QCOMPARE(fresh.cfg(), AppConfig());
+        fresh.flush();
+        QVERIFY(!QFile::exists(f->store.settingsPath()));
+
+        TestFiles::write(f->store.settingsPath(), R"({"MyName": "Ann", "Extra": 1})");
+        SettingsModel read(f->store, f->writer, f->desktop);
+        QCOMPARE(read.cfg().myName, QStringLiteral("Ann"));
+        QCOMPARE(read.keyboardAllowed(), true);
+    }
+
+    void everyChangeIsWritten() {
+        TestFiles::write(f->store.settingsPath(), R"({"MyName": "Ann", "Extra": [1, 2]})");
+        f->settings.reload();
+        for (const QString name : {"B", "Bo", "Bob"}) {
+            AppConfig cfg = f->settings.cfg();
+            cfg.myName = name;
+            f->settings.setCfg(cfg);
+        }
+        const QJsonObject file = written();
+        QCOMPARE(file["MyName"].toString(), QStringLiteral("Bob"));
+        QCOMPARE(file["Extra"], QJsonValue(QJsonArray{1, 2})); // unknown keys survive
+        QCOMPARE(file.size(), 11);
+    }
+
+    // A person's address changes: group members naming the old address follow it.
+    void addressCarriesOverIntoGroups_data() {
+        QTest::addColumn<QString>("oldEmail");
+        QTest::addColumn<QString>("newEmail");
+        QTest::addColumn<QStringList>("members");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("new address, any letter case")
+            << "ann@x.org"
+            << "Ann.Lee@x.org"
+            << QStringList{"ANN@x.org", "c@x.org", "ann@x.org", " ann@x.org", "ann@x.org2"}
+            << QStringList{"Ann.Lee@x.org", "c@x.org", "Ann.Lee@x.org", " ann@x.org", "ann@x.org2"};
+        QTest::newRow("letter case only") << "ann@x.org"
+                                          << "ANN@X.org" << QStringList{"ann@x.org", "Ann@x.org"}
+                                          << QStringList{"ann@x.org", "Ann@x.org"};
+        QTest::newRow("first address")
+            << ""
+            << "ann@x.org" << QStringList{"", "b@x.org"} << QStringList{"", "b@x.org"};
+        QTest::newRow("typed as is, not trimmed")
+            << "ann@x.org"
+            << " Ann@y.org " << QStringList{"ann@x.org"} << QStringList{" Ann@y.org "};
+    }
+    void addressCarriesOverIntoGroups() {
+        QFETCH(QString, oldEmail);
+        QFETCH(QString, newEmail);
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, expected);
+        AppConfig cfg;
+        cfg.contacts = {Contact("Bea", "b@x.org"), Contact("Ann", oldEmail)};
+        cfg.groups = {
+            ContactGroup{"Team", std::nullopt, std::nullopt, members, std::nullopt, std::nullopt},
+            ContactGroup{"Other", std::nullopt, std::nullopt, members, std::nullopt, std::nullopt}};
+        f->settings.setCfg(cfg);
+
+        Contact ann = f->settings.contact(1);
+        ann.email = newEmail;
+        f->settings.setContact(1, ann);
+        QCOMPARE(f->settings.contact(1).email, newEmail);
+        QCOMPARE(f->settings.cfg().groups[0].members, expected);
+        QCOMPARE(f->settings.cfg().groups[1].members, expected);
+        const QJsonObject file = written();
+        QCOMPARE(strings(file["Groups"].toArray()[1].toObject()["Members"]), expected);
+        QCOMPARE(file["Contacts"].toArray()[1].toObject()["Email"].toString(), newEmail);
+    }
+
+    void indexesOutsideTheListsReadEmptyAndWriteNothing() {
+        AppConfig cfg = PagerFixture::people(2);
+        cfg.groups = {ContactGroup{
+            "Team", std::nullopt, std::nullopt, {"p1@example.org"}, std::nullopt, std::nullopt}};
+        f->settings.setCfg(cfg);
+        f->settings.flush();
+        const QByteArray before = TestFiles::read(f->store.settingsPath());
+        QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
+
+        for (qint64 i : {qint64(-1), qint64(2)}) {
+            QCOMPARE(f->settings.contact(i), Contact());
+            f->settings.setContact(i, Contact("X", "x@x.org"));
+        }
+        for (qint64 i : {qint64(-1), qint64(1)}) {
+            const ContactGroup empty = f->settings.group(i);
+            QCOMPARE(empty.name, QString());
+            QCOMPARE(empty.sendMode, std::optional<QString>("group"));
+            QVERIFY(empty.members.isEmpty());
+            QCOMPARE(empty.note, std::nullopt);
+            f->settings.setGroup(i, ContactGroup{"Y", {}, {}, {}, {}, {}});
+        }
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(f->settings.cfg(), cfg);
+        f->settings.flush();
+        QCOMPARE(TestFiles::read(f->store.settingsPath()), before);
+
+        ContactGroup team = f->settings.group(0);
+        team.name = "Renamed";
+        f->settings.setGroup(0, team);
+        QCOMPARE(written()["Groups"].toArray()[0].toObject()["Name"].toString(), "Renamed");
+    }
+
+    void aChosenShortcutIsStoredAndAnnouncedOnce() {
+        QSignalSpy announced(&f->settings, &SettingsModel::hotkeyChanged);
+        f->settings.chooseHotkey("Ctrl+Shift+Space");
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced[0][0].toString(), QStringLiteral("Ctrl+Shift+Space"));
+        QCOMPARE(written()["MacHotkey"].toString(), QStringLiteral("Ctrl+Shift+Space"));
+    }
+
+    void reloadShowsAHandEditAndWritesItBackNormalised() {
+        f->settings.setCfg(PagerFixture::people(1));
+        f->settings.flush();
+        TestFiles::write(f->store.settingsPath(),
+                         R"({"MyName": "By hand", "MeetingMinutes": 2, "Keep": true})");
+        QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
+        f->settings.reload();
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(f->settings.cfg().myName, QStringLiteral("By hand"));
+        QVERIFY(f->settings.cfg().contacts.isEmpty());
+        const QJsonObject file = written();
+        QCOMPARE(file.size(), 11);
+        QCOMPARE(file["MeetingMinutes"].toInt(), 30);
+        QCOMPARE(file["Keep"].toBool(), true);
+        QCOMPARE(file["DefaultActions"].toArray().size(), 9);
+    }
+
+    void keyboardPermissionIsAskedOnlyWhenTold() {
+        f->desktop.trusted = false;
+        SettingsModel model(f->store, f->writer, f->desktop);
+        QSignalSpy changes(&model, &SettingsModel::keyboardAllowedChanged);
+        QCOMPARE(model.keyboardAllowed(), false);
+        f->desktop.trusted = true;
+        QCOMPARE(model.keyboardAllowed(), false); // nothing polls
+        model.requestKeyboard();
+        QCOMPARE(f->desktop.trustRequests, 1);
+        model.refreshKeyboardAllowed();
+        QCOMPARE(model.keyboardAllowed(), true);
+        QCOMPARE(changes.count(), 1);
+        model.flush();
+        QVERIFY(!QFile::exists(f->store.settingsPath())); // nothing of this is saved
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsModel)
+#include "tst_SettingsModel.moc"

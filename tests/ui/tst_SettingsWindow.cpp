@@ -1,0 +1,382 @@
+#include "PagerFixture.h"
+#include "PlatformWords.h"
+#include "TestFiles.h"
+#include "fake/RecordingLoginItem.h"
+#include "settings/GeneralTab.h"
+#include "settings/GroupsTab.h"
+#include "settings/MessagesTab.h"
+#include "settings/SettingsWindowController.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+// The settings window on a real settings file in a temporary folder.
+class TestSettingsWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PagerFixture> f;
+    RecordingLoginItem login;
+    std::unique_ptr<SettingsWindowController> window;
+
+    void writeFile(const QByteArray &json) { TestFiles::write(f->store.settingsPath(), json); }
+    QJsonObject file() {
+        f->settings.flush();
+        return TestFiles::readObject(f->store.settingsPath());
+    }
+    template <typename T> T *find(const char *name) const {
+        T *widget = window->view()->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no widget named %s", name);
+        return widget;
+    }
+    void open(SettingsView::Tab tab = SettingsView::Tab::General) {
+        window->show(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(window->view()));
+    }
+    QListWidgetItem *member(const QString &name) const {
+        const auto items = find<QListWidget>("members")->findItems(name, Qt::MatchExactly);
+        return items.size() == 1 ? items[0] : nullptr;
+    }
+    // The widget of one row of the messages list.
+    template <typename T> T *inRow(int row, const char *name) const {
+        auto *list = find<QListWidget>("actions");
+        return list->itemWidget(list->item(row))->findChild<T *>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void init() {
+        f = std::make_unique<PagerFixture>();
+        login = RecordingLoginItem();
+        window =
+            std::make_unique<SettingsWindowController>(f->settings, login, f->desktop, QString());
+    }
+    void cleanup() {
+        window.reset();
+        f.reset();
+    }
+
+    void oneWindowWithFourTabs() {
+        open();
+        SettingsView *view = window->view();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Hailstand Settings"));
+        QCOMPARE(view->size(), QSize(640, 520));
+        QCOMPARE(view->minimumSize(), QSize(600, 480));
+        auto *tabs = find<QTabWidget>("settingsTabs");
+        QCOMPARE(tabs->count(), 4);
+        const QStringList labels{"General", "People", "Groups", "Messages"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(tabs->tabText(i), labels[i]);
+            QVERIFY(!tabs->tabIcon(i).isNull());
+        }
+        QVERIFY(f->desktop.activations.contains(Desktop::WindowToken(view->winId())));
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QCOMPARE(QApplication::focusWidget(), find<QComboBox>("shortcut"));
+
+        view->close();
+        window->show(SettingsView::Tab::People);
+        QCOMPARE(window->view(), view); // kept for the run
+        QCOMPARE(view->currentTab(), SettingsView::Tab::People);
+        QVERIFY(view->isVisible());
+    }
+
+    void showReadsTheFileAgainAndWritesItBack() {
+        open();
+        f->settings.flush(); // the hand edit comes after the window's own write
+        writeFile(R"({"MyName": "Edited by hand", "Groups": [{"Name": "Ops", "Members": []}],
+                      "Unknown": 1})");
+        f->desktop.trusted = false;
+        open(SettingsView::Tab::Groups);
+        QCOMPARE(find<QLineEdit>("myName")->text(), QStringLiteral("Edited by hand"));
+        QCOMPARE(find<QListWidget>("groupList")->count(), 1);
+        QCOMPARE(find<QListWidget>("groupList")->item(0)->text(), QStringLiteral("Ops"));
+        QCOMPARE(find<QLabel>("permission")->text(), PlatformWords::keyboardMissing());
+        const QJsonObject written = file();
+        QCOMPARE(written.size(), 11); // normalised: every key, and the unknown one kept
+        QCOMPARE(written["DefaultActions"].toArray().size(), 9);
+    }
+
+    // General tab.
+
+    void anUnknownShortcutStaysUntilOneOfTheFiveIsPicked() {
+        writeFile(R"({"MacHotkey": "Ctrl+F1"})");
+        open();
+        auto *box = find<QComboBox>("shortcut");
+        QCOMPARE(box->count(), 6);
+        QCOMPARE(box->currentText(), QStringLiteral("Ctrl+F1"));
+        QCOMPARE(box->itemText(0), QStringLiteral("Ctrl+Alt+Space"));
+        QSignalSpy announced(&f->settings, &SettingsModel::hotkeyChanged);
+        QTest::keyClicks(find<QLineEdit>("myName"), "Ann");
+        Q_EMIT box->activated(5); // the unknown one again
+        QCOMPARE(file()["MacHotkey"].toString(), QStringLiteral("Ctrl+F1"));
+        QCOMPARE(file()["MyName"].toString(), QStringLiteral("Ann"));
+        QCOMPARE(announced.count(), 0);
+
+        Q_EMIT box->activated(3);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced[0][0].toString(), QStringLiteral("Ctrl+Shift+Space"));
+        QCOMPARE(file()["MacHotkey"].toString(), QStringLiteral("Ctrl+Shift+Space"));
+        QCOMPARE(box->count(), 5);
+        QCOMPARE(box->currentText(), QStringLiteral("Ctrl+Shift+Space"));
+    }
+
+    void meetingLengthStepsWithinItsBounds_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up") << 30 << 1 << 45;
+        QTest::newRow("down") << 30 << -1 << 15;
+        QTest::newRow("not above 120") << 120 << 1 << 120;
+        QTest::newRow("not below 15") << 15 << -1 << 15;
+    }
+    void meetingLengthStepsWithinItsBounds() {
+        QFETCH(int, start);
+        QFETCH(int, steps);
+        QFETCH(int, expected);
+        writeFile(QStringLiteral(R"({"MeetingMinutes": %1})").arg(start).toUtf8());
+        open();
+        auto *stepper = find<QSpinBox>("meetingMinutes");
+        QCOMPARE(stepper->text(), QStringLiteral("Meeting length: %1 minutes").arg(start));
+        stepper->stepBy(steps);
+        QCOMPARE(stepper->value(), expected);
+        QCOMPARE(file()["MeetingMinutes"].toInt(), expected);
+    }
+
+    void switchesPickersAndTheLoginItem() {
+        login.refuses = true;
+        open();
+        auto *loginBox = find<QCheckBox>("launchAtLogin");
+        loginBox->click();
+        QCOMPARE(login.asked, QList<bool>{true});
+        QVERIFY(!loginBox->isChecked()); // refused: it shows what the system says
+        login.refuses = false;
+        loginBox->click();
+        QVERIFY(loginBox->isChecked());
+        QVERIFY(!file().contains("LaunchAtLogin"));
+
+        find<QCheckBox>("autoSend")->click();
+        QCOMPARE(file()["AutoSend"].toBool(true), false);
+        auto *scheme = find<QComboBox>("linkScheme");
+        QCOMPARE(scheme->currentText(), QStringLiteral("The Teams app"));
+        Q_EMIT scheme->activated(1);
+        QCOMPARE(file()["LinkScheme"].toString(), QStringLiteral("https"));
+        QVERIFY(!window->view()->findChild<QLabel *>("website")); // no web page configured
+    }
+
+    void permissionRowSaysWhatTheSessionAllows() {
+        f->desktop.trusted = false;
+        open();
+        auto *text = find<QLabel>("permission");
+        auto *again = find<QPushButton>("checkKeyboard");
+        QCOMPARE(text->text(), PlatformWords::keyboardMissing());
+        QVERIFY(!again->isHidden());
+        QVERIFY(find<QPushButton>("allowKeyboard")->isHidden()); // nothing to ask on X11
+        f->desktop.trusted = true;
+        QCOMPARE(text->text(), PlatformWords::keyboardMissing()); // nothing polls
+        again->click();
+        QCOMPARE(text->text(), PlatformWords::keyboardAllowed());
+        QVERIFY(again->isHidden());
+    }
+
+    void theWebPageLinkShowsItsHost() {
+        window = std::make_unique<SettingsWindowController>(f->settings, login, f->desktop,
+                                                            "https://example.org/hailstand");
+        open();
+        auto *link = find<QLabel>("website");
+        QVERIFY(link);
+        QVERIFY(link->text().contains(">example.org<"));
+        QSignalSpy requested(window.get(), &SettingsWindowController::websiteRequested);
+        Q_EMIT link->linkActivated("#");
+        QCOMPARE(requested.count(), 1);
+    }
+
+    // Groups tab.
+
+    void newGroupNames_data() {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QStringList{} << "New group 1";
+        QTest::newRow("gap") << QStringList{"New group 1", "New group 3"} << "New group 2";
+        QTest::newRow("other case") << QStringList{"new group 1"} << "New group 1";
+    }
+    void newGroupNames() {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, expected);
+        QList<ContactGroup> groups;
+        for (const QString &name : existing)
+            groups.append(ContactGroup{name, {}, {}, {}, {}, {}});
+        QCOMPARE(GroupsTab::newGroupName(groups), expected);
+    }
+
+    void addingNamingAndRemovingGroups() {
+        writeFile(R"({"Groups": [{"Name": "New group 1", "Members": ["a@x.org"]},
+                                 {"Name": "New group 3", "Members": []}]})");
+        open(SettingsView::Tab::Groups);
+        auto *list = find<QListWidget>("groupList");
+        QVERIFY(!find<QToolButton>("removeGroup")->isEnabled());
+        QVERIFY(!find<QLabel>("groupsPlaceholder")->isHidden());
+        find<QToolButton>("addGroup")->click();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(find<QLineEdit>("groupName")->text(), QStringLiteral("New group 2"));
+        QJsonObject added = file()["Groups"].toArray()[2].toObject();
+        QCOMPARE(added["Name"].toString(), QStringLiteral("New group 2"));
+        QCOMPARE(added["SendMode"].toString(), QStringLiteral("group"));
+
+        find<QLineEdit>("groupName")->selectAll();
+        QTest::keyClicks(find<QLineEdit>("groupName"), "Ops");
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Ops"));
+        QCOMPARE(file()["Groups"].toArray()[2].toObject()["Name"].toString(), "Ops");
+
+        for (int i = 0; i < 3; ++i) {
+            list->setCurrentRow(0);
+            find<QToolButton>("removeGroup")->click();
+        }
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!find<QToolButton>("removeGroup")->isEnabled());
+        QCOMPARE(window->view()->groups()->selection(), std::nullopt);
+        QCOMPARE(file()["Groups"].toArray().size(), 0);
+    }
+
+    void membersAreTheStoredAddressesOfPeopleWithAWorkEmail() {
+        writeFile(R"({"Contacts": [{"Name": "Ann", "Email": "Ann@x.org"},
+                                   {"Name": "Nomail", "Email": "nomail"},
+                                   {"Name": "Bob", "Email": "bob@x.org"}],
+                      "Groups": [{"Name": "Team",
+                                  "Members": ["ANN@x.org", "nomail", "gone@x.org", "ann@X.org"]}]})");
+        open(SettingsView::Tab::Groups);
+        QCOMPARE(find<QListWidget>("groupList")->item(0)->data(Qt::AccessibleDescriptionRole),
+                 QVariant("4 people"));
+        find<QListWidget>("groupList")->setCurrentRow(0);
+        QCOMPARE(find<QComboBox>("sendMode")->currentText(), QStringLiteral("To one group chat"));
+        QCOMPARE(find<QListWidget>("members")->count(), 2); // no one without a usable address
+        QVERIFY(!member("Nomail"));
+        QCOMPARE(member("Ann")->checkState(), Qt::Checked);
+        QCOMPARE(member("Bob")->checkState(), Qt::Unchecked);
+
+        member("Ann")->setCheckState(Qt::Unchecked);
+        QStringList expected{"nomail", "gone@x.org"};
+        QCOMPARE(f->settings.cfg().groups[0].members, expected);
+        member("Ann")->setCheckState(Qt::Checked);
+        member("Bob")->setCheckState(Qt::Checked);
+        expected << "Ann@x.org"
+                 << "bob@x.org";
+        QCOMPARE(f->settings.cfg().groups[0].members, expected);
+        QJsonObject team = file()["Groups"].toArray()[0].toObject();
+        QCOMPARE(team["Members"].toArray().size(), 4);
+        QVERIFY(!team.contains("SendMode")); // written only when picked
+
+        Q_EMIT find<QComboBox>("sendMode")->activated(1);
+        team = file()["Groups"].toArray()[0].toObject();
+        QCOMPARE(team["SendMode"].toString(), QStringLiteral("individual"));
+    }
+
+    void withoutPeopleTheMembersSectionSaysWhatToDo() {
+        writeFile(R"({"Groups": [{"Name": "Team", "Members": []}]})");
+        open(SettingsView::Tab::Groups);
+        find<QListWidget>("groupList")->setCurrentRow(0);
+        QVERIFY(!find<QLabel>("noMembers")->isHidden());
+        QVERIFY(find<QListWidget>("members")->isHidden());
+    }
+
+    // Messages tab.
+
+    void rowsShowTextsOrWhatTheOptionDoes() {
+        writeFile(R"({"DefaultActions": [
+            {"Label": "Hi", "Type": "high", "Text": "Quick {firstName}"},
+            {"Label": "Ring", "Type": "call", "Enabled": false},
+            {"Label": "Odd", "Type": "Carrier pigeon"}]})");
+        open(SettingsView::Tab::Messages);
+        QCOMPARE(find<QListWidget>("actions")->count(), 3);
+        QVERIFY(!inRow<QLineEdit>(0, "text")->isHidden());
+        QCOMPARE(inRow<QLineEdit>(0, "text")->text(), QStringLiteral("Quick {firstName}"));
+        QCOMPARE(inRow<QLabel>(1, "kind")->text(), QStringLiteral("Teams call"));
+        QVERIFY(inRow<QLineEdit>(1, "text")->isHidden());
+        QVERIFY(!inRow<QCheckBox>(1, "enabled")->isChecked());
+        QCOMPARE(inRow<QLabel>(2, "kind")->text(), QStringLiteral("Carrier pigeon"));
+        QVERIFY(inRow<QCheckBox>(2, "enabled")->isChecked()); // absent counts as on
+
+        inRow<QCheckBox>(2, "enabled")->click();
+        inRow<QCheckBox>(2, "enabled")->click();
+        QCOMPARE(file()["DefaultActions"].toArray()[2].toObject()["Enabled"], QJsonValue(true));
+        inRow<QLineEdit>(0, "text")->clear();
+        QTest::keyClick(inRow<QLineEdit>(0, "text"), Qt::Key_Space);
+        QTest::keyClick(inRow<QLineEdit>(0, "text"), Qt::Key_Backspace);
+        QCOMPARE(file()["DefaultActions"].toArray()[0].toObject()["Text"], QJsonValue(""));
+        QTest::keyClicks(inRow<QLineEdit>(1, "label"), " me");
+        QCOMPARE(file()["DefaultActions"].toArray()[1].toObject()["Label"], QJsonValue("Ring me"));
+    }
+
+    void kindNames_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("call") << "call"
+                              << "Teams call";
+        QTest::newRow("video") << "video"
+                               << "Teams video call";
+        QTest::newRow("chat") << "chat"
+                              << "Opens the chat";
+        QTest::newRow("custom") << "custom"
+                                << "You type the message";
+        QTest::newRow("meeting") << "meeting"
+                                 << "Teams meeting invite";
+        QTest::newRow("task") << "task"
+                              << "Task with a due date, sent in Teams";
+        QTest::newRow("exact case") << "Call"
+                                    << "Call";
+    }
+    void kindNames() {
+        QFETCH(QString, type);
+        QFETCH(QString, expected);
+        QCOMPARE(MessagesTab::kindName(type), expected);
+    }
+
+    void addingMovingDeletingAndRestoring() {
+        open(SettingsView::Tab::Messages);
+        auto *list = find<QListWidget>("actions");
+        QCOMPARE(list->count(), 9);
+        find<QPushButton>("addMessage")->click();
+        find<QPushButton>("addUrgent")->click();
+        QJsonArray actions = file()["DefaultActions"].toArray();
+        QCOMPARE(actions.size(), 11);
+        QCOMPARE(actions[9].toObject(), (QJsonObject{{"Label", "New message"},
+                                                     {"Type", "message"},
+                                                     {"Text", "Hi {firstName}, "},
+                                                     {"Enabled", true}}));
+        QCOMPARE(actions[10].toObject(), (QJsonObject{{"Label", "Urgent"},
+                                                      {"Type", "urgent"},
+                                                      {"Text", "{firstName}, "},
+                                                      {"Enabled", true}}));
+
+        // A drop moves the list's rows; the options follow.
+        QVERIFY(list->model()->moveRow(QModelIndex(), 10, QModelIndex(), 0));
+        QTRY_COMPARE(f->settings.cfg().defaultActions[0].label, QStringLiteral("Urgent"));
+        QCOMPARE(file()["DefaultActions"].toArray()[1].toObject()["Label"].toString(),
+                 QStringLiteral("Call now"));
+        QCOMPARE(inRow<QLineEdit>(0, "label")->text(), QStringLiteral("Urgent"));
+
+        list->selectAll();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(file()["DefaultActions"].toArray().size(), 0);
+        QCOMPARE(f->store.load().defaultActions.size(), 9); // the built-in ones come back
+
+        find<QPushButton>("restoreDefaults")->click();
+        QCOMPARE(list->count(), 9);
+        QCOMPARE(file()["DefaultActions"].toArray()[0].toObject()["Label"].toString(),
+                 QStringLiteral("Call now"));
+    }
+};
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_SettingsWindow.moc"

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "HotkeyAlertText.h"
 #include "NotesWindowController.h"
 #include "PagerController.h"
 #include "PagerView.h"
@@ -11,13 +12,12 @@
 #include "pager/PagerModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
+#include "shell/AlertPresenter.h"
 #include "sponsor/NetworkSession.h"
 #include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -48,6 +48,7 @@ void AppDelegate::launch() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_notes.saveNow(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_notes.saveNow(); });
 
+    m_alerts = std::make_unique<AlertPresenter>();
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
@@ -57,7 +58,7 @@ void AppDelegate::launch() {
         std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
                                   Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
     m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
-    m_pager = std::make_unique<PagerController>(*m_model, *m_teams, *m_services.desktop);
+    m_pager = std::make_unique<PagerController>(*m_model, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other
     m_pager->view()->addAboveFooter(new SponsorStrip(*m_sponsor));
     connect(m_pager.get(), &PagerController::opened, m_sponsor.get(), &Sponsor::pagerOpened);
@@ -65,6 +66,12 @@ void AppDelegate::launch() {
     m_notesWindows = std::make_unique<NotesWindowController>(m_notes);
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
+    connect(m_teams.get(), &Teams::openFailed, this, [this] {
+        showAlert(QStringLiteral("Teams could not be opened"),
+                  QStringLiteral("Neither a Teams app nor a web browser took the link, so "
+                                 "nothing was sent. Install Teams (for example teams-for-linux) "
+                                 "or choose a default web browser, then try again."));
+    });
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
     m_settingsWindow = std::make_unique<SettingsWindowController>(
@@ -75,6 +82,8 @@ void AppDelegate::launch() {
     connect(m_pager.get(), &PagerController::addPeopleRequested, this, &AppDelegate::addPeople);
 
     m_statusMenu = std::make_unique<StatusMenu>();
+    connect(m_model.get(), &PagerModel::sendingProgress, m_statusMenu.get(),
+            &StatusMenu::showSending);
     connect(m_statusMenu.get(), &StatusMenu::openPagerRequested, this, &AppDelegate::openPager);
     connect(m_statusMenu.get(), &StatusMenu::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_statusMenu.get(), &StatusMenu::websiteRequested, this, &AppDelegate::openWebsite);
@@ -84,6 +93,14 @@ void AppDelegate::launch() {
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
     connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
+    connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
+        showAlert(HotkeyAlertText::message(), HotkeyAlertText::text(reason, shortcutDisplay()));
+    });
+    if (m_hotkey->desktopDecidesKey())
+        m_settingsWindow->setShortcutNote(
+            QStringLiteral("Your desktop has the last word on this shortcut: it may ask you to "
+                           "confirm it, and you can change it in the desktop\u2019s own keyboard "
+                           "settings."));
     registerHotkey(m_settings->cfg().hotkey);
 
     m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
@@ -94,10 +111,16 @@ void AppDelegate::launch() {
         m_settings->setCfg(std::move(cfg));
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
-        showAlert(QStringLiteral("Welcome to Hailstand"),
-                  QStringLiteral("Add the people you page most in the People tab (or import them "
-                                 "from Contacts). Then press ") +
-                      shortcutDisplay() + QStringLiteral(" from any app to open the pager."));
+        QString welcome = QStringLiteral("Add the people you page most in the People tab (or "
+                                         "import them from Contacts). Then press ") +
+                          shortcutDisplay() + QStringLiteral(" from any app to open the pager.");
+        // Without a tray the menu is not there to fall back on: say how else to get in.
+        if (!m_statusMenu->isVisible())
+            welcome += QStringLiteral(
+                "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
+                "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
+                "settings; running \u201Chailstand\u201D again also opens the pager.");
+        showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
 }
 
@@ -106,13 +129,22 @@ QString AppDelegate::shortcutDisplay() const {
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
-    if (!m_hotkey->registerShortcut(shortcut)) {
-        showAlert(QStringLiteral("That shortcut is not available"),
-                  Shortcut::display(shortcut) +
-                      QStringLiteral(" is used by another app. Pick another one in Settings "
-                                     "\u203A General."));
+    if (const HotkeyResult result = m_hotkey->registerShortcut(shortcut); !result) {
+        showAlert(HotkeyAlertText::message(),
+                  HotkeyAlertText::text(*result.failure(), Shortcut::display(shortcut)));
     }
     rebuildMenu();
+}
+
+void AppDelegate::retryTakenHotkey() {
+    // The other application may have let go of it since: try again without a word. Only a
+    // taken shortcut can come free by itself; the other reasons need a change from the user.
+    if (m_hotkey && m_hotkey->lastFailure() == HotkeyFailure::Taken)
+        m_hotkey->registerShortcut(m_settings->cfg().hotkey);
+}
+
+bool AppDelegate::hotkeyDecidedByDesktop() const {
+    return m_hotkey && m_hotkey->desktopDecidesKey();
 }
 
 void AppDelegate::rebuildMenu() {
@@ -120,19 +152,7 @@ void AppDelegate::rebuildMenu() {
 }
 
 void AppDelegate::showAlert(const QString &message, const QString &informativeText) {
-    // Shown from the event loop, so that whatever asked for it (a key press in the pager) has
-    // finished first.
-    QTimer::singleShot(0, this, [message, informativeText] {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hailstand"), message,
-                                    QMessageBox::Ok);
-        // The texts carry names the user typed: never read them as markup.
-        box->setTextFormat(Qt::PlainText);
-        box->setInformativeText(informativeText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-        box->raise();
-        box->activateWindow();
-    });
+    m_alerts->present(message, informativeText);
 }
 
 void AppDelegate::openPager() {
@@ -147,6 +167,7 @@ void AppDelegate::togglePager() {
 }
 
 void AppDelegate::openSettings() {
+    retryTakenHotkey();
     m_settingsWindow->show();
 }
 

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <memory>
 
+class AlertPresenter;
 class GlobalHotkey;
 class NotesWindowController;
 class PagerController;
@@ -47,11 +48,16 @@ public:
     PagerController &pager() const { return *m_pager; }
     Sponsor &sponsor() const { return *m_sponsor; }
     SettingsModel &settings() const { return *m_settings; }
+    AlertPresenter &alerts() const { return *m_alerts; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
+    // True where the desktop has the last word on the shortcut's key (the shortcut portal):
+    // the settings window says so beside the shortcut.
+    bool hotkeyDecidedByDesktop() const;
 
 public Q_SLOTS:
     void openPager();
+    // Opens the pager, or closes it when it is open (the shortcut and "--toggle").
     void togglePager();
     void openSettings();
     void addPeople();
@@ -59,6 +65,7 @@ public Q_SLOTS:
 
 private:
     void registerHotkey(const QString &shortcut);
+    void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;
@@ -82,4 +89,5 @@ private:
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<AlertPresenter> m_alerts;
 };

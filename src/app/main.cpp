@@ -1,33 +1,116 @@
 #include "AppDelegate.h"
+#include "CommandLine.h"
 #include "PlatformBackends.h"
+#include "SessionCheck.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "storage/ProgramFolder.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE *stream, const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (!text.endsWith(u'\n'))
+        std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+SingleInstance::Request requestFor(CommandLine::Action action) {
+    switch (action) {
+    case CommandLine::Action::Toggle:
+        return SingleInstance::Request::TogglePager;
+    case CommandLine::Action::Settings:
+        return SingleInstance::Request::OpenSettings;
+    default:
+        return SingleInstance::Request::OpenPager;
+    }
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Hailstand"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Hailstand"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HAILSTAND_VERSION));
+
+    // The command line is read before anything starts: "--help" and "--version" need neither a
+    // display nor the running program.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        print(stdout, command.message);
+        return 0;
+    case CommandLine::Action::Error:
+        print(stderr, command.message);
+        return 2;
+    default:
+        break;
+    }
+
+    // A later start hands its request to the running program without opening a display.
+    SingleInstance instance;
+    switch (instance.claim(requestFor(command.action))) {
+    case SingleInstance::Claim::Forwarded:
+        return 0;
+    case SingleInstance::Claim::Failed:
+        print(stderr, instance.errorString());
+        return 1;
+    case SingleInstance::Claim::Claimed:
+        break;
+    }
+
+    // Qt ends the process when it cannot reach the display: look first, and say why.
+    const SessionCheck::Result session =
+        SessionCheck::check(QProcessEnvironment::systemEnvironment(),
+                            {SessionCheck::waylandPluginInstalled(), x11DisplayReachable});
+    if (!session.message.isEmpty())
+        print(stderr, session.message);
+    if (!session.usable)
+        return 1;
+    if (!session.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", session.platform.toUtf8());
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hailstand"));
-    QApplication::setOrganizationName(QStringLiteral("Hailstand"));
-    QApplication::setApplicationVersion(QStringLiteral(HAILSTAND_VERSION));
     // A tray utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    SingleInstance instance;
-    if (!instance.claim())
-        return 0;
+    if (!instance.listen())
+        print(stderr, QStringLiteral("Hailstand: later starts cannot reach this one (%1).")
+                          .arg(instance.errorString()));
 
     PlatformBackends backends = createPlatformBackends();
     AppDelegate delegate(AppDelegate::Services{std::move(backends.desktop),
                                                std::move(backends.hotkey),
                                                std::move(backends.loginItem)},
                          ProgramFolder::standard());
-    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
-                     &AppDelegate::openPager);
+    QObject::connect(&instance, &SingleInstance::requested, &delegate,
+                     [&delegate](SingleInstance::Request request) {
+                         switch (request) {
+                         case SingleInstance::Request::OpenPager:
+                             delegate.openPager();
+                             break;
+                         case SingleInstance::Request::TogglePager:
+                             delegate.togglePager();
+                             break;
+                         case SingleInstance::Request::OpenSettings:
+                             delegate.openSettings();
+                             break;
+                         }
+                     });
     // A termination ends the event loop like the quit item does, so pending notes are written.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     delegate.launch();
+    // Started by "--toggle" or "--settings": do what was asked once the program runs.
+    if (command.action != CommandLine::Action::Start)
+        Q_EMIT instance.requested(requestFor(command.action));
     return app.exec();
 }

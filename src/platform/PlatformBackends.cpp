@@ -5,18 +5,41 @@
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include "eds/EdsAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
+#include "portal/PortalHotkey.h"
 #include "x11/LinuxDesktop.h"
 #include "x11/X11Hotkey.h"
 #include "xdg/XdgAutostart.h"
 
+#include <xcb/xcb.h>
+
+bool isWaylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+}
+
 PlatformBackends createPlatformBackends() {
     PlatformBackends backends;
     backends.desktop = std::make_unique<LinuxDesktop>();
-    backends.hotkey = std::make_unique<X11Hotkey>();
+    // On Wayland a program cannot grab keys (and an X11 grab through XWayland only sees keys
+    // while an XWayland window has the focus): ask the desktop through its portal, where it
+    // offers one.
+    if (isWaylandSession() && PortalHotkey::portalVersion() >= 1)
+        backends.hotkey = std::make_unique<PortalHotkey>();
+    else
+        backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();
     backends.addressBook =
         std::make_unique<ThreadedAddressBook>(std::make_shared<EdsAddressBookReader>());
     return backends;
+}
+
+bool x11DisplayReachable(const QString &display) {
+    const QByteArray name = display.toLocal8Bit();
+    xcb_connection_t *connection = xcb_connect(name.constData(), nullptr);
+    const bool reachable = connection && xcb_connection_has_error(connection) == 0;
+    if (connection)
+        xcb_disconnect(connection);
+    return reachable;
 }
 #else
 #error "No desktop backends for this platform yet"

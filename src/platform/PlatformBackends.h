@@ -5,6 +5,7 @@
 #include "platform/HotkeyBackend.h"
 #include "platform/LoginItem.h"
 
+#include <QString>
 #include <memory>
 
 // The real desktop backends of the platform the program was built for.
@@ -18,3 +19,11 @@ struct PlatformBackends {
 // Creates the backends; call once the application object exists (they use its connection to the
 // display). Where the session lacks a feature the backends answer "no" rather than fail.
 PlatformBackends createPlatformBackends();
+
+// Whether the user's session is a Wayland one (even where the program itself runs through
+// XWayland).
+bool isWaylandSession();
+
+// Whether an X server answers on the display (e.g. ":0"); tried before Qt connects, which
+// would end the process on failure.
+bool x11DisplayReachable(const QString &display);

@@ -1,6 +1,6 @@
 # Linux desktop backends: X11 through xcb (global shortcut, synthetic keys, active window),
-# GIO for link handlers, XDG autostart for the login item, Evolution Data Server for the address
-# book.
+# the desktop portal over D-Bus (the global shortcut on Wayland), GIO for link handlers, XDG
+# autostart for the login item, Evolution Data Server for the address book.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HAILSTAND_XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest)
 pkg_check_modules(HAILSTAND_GIO REQUIRED IMPORTED_TARGET gio-2.0)
@@ -8,12 +8,13 @@ pkg_check_modules(HAILSTAND_GIO REQUIRED IMPORTED_TARGET gio-2.0)
 file(GLOB linux_sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/x11/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/x11/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/xdg/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/xdg/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/portal/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/portal/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/PlatformBackends.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PlatformBackends.h)
 include(${CMAKE_CURRENT_SOURCE_DIR}/eds/eds.cmake)
 
 add_library(hailstand_platform_linux STATIC ${linux_sources})
 target_include_directories(hailstand_platform_linux PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(hailstand_platform_linux
-    PUBLIC hailstand_core Qt6::Gui
+    PUBLIC hailstand_core Qt6::Gui Qt6::DBus
     PRIVATE hailstand_platform_eds
     PRIVATE PkgConfig::HAILSTAND_XCB PkgConfig::HAILSTAND_GIO hailstand_warnings)

@@ -35,10 +35,14 @@ QColor rgb(Colour colour) {
 }
 
 void paint(QPainter &painter, const QRectF &circle, const QString &text, const QString &seed) {
+    paint(painter, circle, text, colourFor(seed));
+}
+
+void paint(QPainter &painter, const QRectF &circle, const QString &text, Colour colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(rgb(colourFor(seed)));
+    painter.setBrush(rgb(colour));
     painter.drawEllipse(circle);
     QFont font = painter.font();
     font.setPixelSize(qMax(1, qRound(circle.height() * 0.38)));

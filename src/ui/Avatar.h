@@ -16,6 +16,7 @@ Colour colourFor(const QString &seed);
 QColor rgb(Colour colour);
 
 void paint(QPainter &painter, const QRectF &circle, const QString &text, const QString &seed);
+void paint(QPainter &painter, const QRectF &circle, const QString &text, Colour colour);
 
 } // namespace Avatar
 

@@ -37,6 +37,18 @@ KeyPress toKeyPress(const QKeyEvent &event) {
     case Qt::Key_Up:
         key.keyCode = KeyPress::Up;
         break;
+    case Qt::Key_Home:
+        key.keyCode = KeyPress::Home;
+        break;
+    case Qt::Key_End:
+        key.keyCode = KeyPress::End;
+        break;
+    case Qt::Key_PageUp:
+        key.keyCode = KeyPress::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key.keyCode = KeyPress::PageDown;
+        break;
     default:
         break;
     }

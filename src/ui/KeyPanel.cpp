@@ -1,8 +1,10 @@
 #include "KeyPanel.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QWindow>
 
 KeyPanel::KeyPanel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -37,4 +39,32 @@ void KeyPanel::resizeEvent(QResizeEvent *event) {
     rounded.addRoundedRect(QRectF(rect()), 14, 14);
     setMask(QRegion(rounded.toFillPolygon().toPolygon()));
     QWidget::resizeEvent(event);
+}
+
+void KeyPanel::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The window manager moves it where it can (it also knows the screen edges); elsewhere
+    // the panel follows the pointer itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        m_dragOffset.reset();
+    else
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+    event->accept();
+}
+
+void KeyPanel::mouseMoveEvent(QMouseEvent *event) {
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void KeyPanel::mouseReleaseEvent(QMouseEvent *event) {
+    m_dragOffset.reset();
+    QWidget::mouseReleaseEvent(event);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 // The pager's window: frameless, floating above other windows, without a taskbar entry. It
-// takes the keyboard when shown and says when it loses it.
+// takes the keyboard when shown, says when it loses it, and moves when its background is
+// dragged.
 class KeyPanel : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +19,13 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The panel has no title bar: it is moved by dragging its background.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool m_hadKeyboard = false;
+    // While the panel moves itself (where the window system cannot move it): the grab point.
+    std::optional<QPoint> m_dragOffset;
 };

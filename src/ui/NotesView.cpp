@@ -45,6 +45,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
 
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName(QStringLiteral("notesEditor"));
+    m_editor->setAccessibleName(QStringLiteral("Notes on ") + title);
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->document()->setDocumentMargin(6);
     m_editor->setStyleSheet(

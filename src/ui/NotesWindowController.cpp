@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 NotesWindowController::NotesWindowController(NotesStore &store, QObject *parent)
     : QObject(parent)
@@ -31,6 +32,10 @@ void NotesWindowController::show(const QString &key, const QString &title,
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowTitle(QStringLiteral("Notes \u00B7 ") + title);
     view->resize(460, 520);
+    // Closed from the keyboard as other small windows are; what was typed is already saved.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, view), &QShortcut::activated, view, &QWidget::close);
     connect(view, &QObject::destroyed, this, [this, key](QObject *window) {
         if (m_open.value(key) == window)
             m_open.remove(key);

@@ -12,11 +12,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-PagerController::PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
-                                 QObject *parent)
+PagerController::PagerController(PagerModel &model, Desktop &desktop, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_teams(teams)
     , m_desktop(desktop) {
     connect(&m_model, &PagerModel::closeRequested, this, &PagerController::hide);
 }
@@ -26,9 +24,16 @@ PagerController::~PagerController() {
     delete m_panel;
 }
 
+QSize PagerController::panelSize(const QRect &available) {
+    return QSize(qMin(panelWidth, available.width()), qMin(panelHeight, available.height()));
+}
+
 QPoint PagerController::placement(const QRect &available) {
-    return QPoint(available.left() + available.width() / 2 - panelWidth / 2,
-                  available.top() + qRound(0.22 * available.height()));
+    const QSize size = panelSize(available);
+    const int top = available.top() + qRound(0.22 * available.height());
+    const int bottom = available.top() + available.height();
+    return QPoint(available.left() + available.width() / 2 - size.width() / 2,
+                  qMax(available.top(), qMin(top, bottom - size.height())));
 }
 
 void PagerController::prepare() {
@@ -37,7 +42,7 @@ void PagerController::prepare() {
     m_panel = new KeyPanel;
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new PagerView(m_model, m_teams, m_panel);
+    m_view = new PagerView(m_model, m_panel);
     layout->addWidget(m_view);
     m_panel->setFixedSize(panelWidth, panelHeight);
     connect(m_view, &PagerView::settingsRequested, this, [this] {
@@ -75,8 +80,11 @@ void PagerController::show() {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen)
-        m_panel->move(placement(screen->availableGeometry()));
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        m_panel->setFixedSize(panelSize(available));
+        m_panel->move(placement(available));
+    }
 
     m_panel->show();
     m_panel->raise();

@@ -5,11 +5,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class KeyPanel;
 class PagerModel;
 class PagerView;
-class Teams;
 
 // Owns the pager panel: shows it under the mouse, routes its keys to the pager model, and
 // hides it again, giving the keyboard back to the window that had it.
@@ -19,8 +19,7 @@ public:
     static constexpr int panelWidth = 440;
     static constexpr int panelHeight = 560;
 
-    PagerController(PagerModel &model, const Teams &teams, Desktop &desktop,
-                    QObject *parent = nullptr);
+    PagerController(PagerModel &model, Desktop &desktop, QObject *parent = nullptr);
     ~PagerController() override;
 
     // Builds the panel and its view ahead of the first opening, so that opening only shows it.
@@ -34,8 +33,11 @@ public:
     KeyPanel *panel() const { return m_panel; }
     PagerView *view() const { return m_view; }
 
+    // The panel's size on a screen's usable area: its full size where that fits, else as much
+    // as there is (a 1080-pixel screen at scale 2 has less than its height).
+    static QSize panelSize(const QRect &available);
     // Where the panel goes on a screen's usable area: centred across, its top 22 % of the
-    // height down.
+    // height down, moved up as far as needed to stay on the screen.
     static QPoint placement(const QRect &available);
 
 Q_SIGNALS:
@@ -57,7 +59,6 @@ private:
     void removeKeys();
 
     PagerModel &m_model;
-    const Teams &m_teams;
     Desktop &m_desktop;
     KeyPanel *m_panel = nullptr;
     PagerView *m_view = nullptr;

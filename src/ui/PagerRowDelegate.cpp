@@ -4,11 +4,13 @@
 #include "Glyphs.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
+#include "TextElision.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -35,8 +37,19 @@ Glyphs::Symbol symbolOf(PagerRowDelegate::Button button) {
     return Glyphs::Symbol::Note;
 }
 
+// Right-to-left names and messages, and every text of a mirrored row, read from the right edge
+// of their box.
+Qt::Alignment side(const QString &shown, Qt::LayoutDirection direction) {
+    return shown.isRightToLeft() || direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// A rectangle laid out left to right within `row`, where the row's direction puts it.
+QRect placed(Qt::LayoutDirection direction, const QRect &row, const QRect &rect) {
+    return QStyle::visualRect(direction, row, rect);
+}
+
 void drawTwoLines(QPainter &p, const QRect &box, const QString &title, const QString &detail,
-                  bool selected) {
+                  bool selected, Qt::LayoutDirection direction) {
     QFont titleFont = PagerStyle::bodyMedium();
     QFont detailFont = PagerStyle::caption();
     const QFontMetrics tm(titleFont);
@@ -46,15 +59,17 @@ void drawTwoLines(QPainter &p, const QRect &box, const QString &title, const QSt
     int y = box.top() + (box.height() - height) / 2;
     p.setFont(titleFont);
     p.setPen(selected ? QColor(Qt::white) : PagerStyle::primaryText());
-    p.drawText(QRect(box.left(), y, box.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tm.elidedText(title, Qt::ElideRight, box.width()));
+    const QString shownTitle = TextElision::elideRight(tm, title, box.width());
+    p.drawText(QRect(box.left(), y, box.width(), tm.height()),
+               side(shownTitle, direction) | Qt::AlignVCenter, shownTitle);
     if (!hasDetail)
         return;
     y += tm.height() + 1;
     p.setFont(detailFont);
     p.setPen(selected ? QColor(255, 255, 255, int(0.85 * 255)) : PagerStyle::secondaryText());
-    p.drawText(QRect(box.left(), y, box.width(), dm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               dm.elidedText(detail, Qt::ElideRight, box.width()));
+    const QString shownDetail = TextElision::elideRight(dm, detail, box.width());
+    p.drawText(QRect(box.left(), y, box.width(), dm.height()),
+               side(shownDetail, direction) | Qt::AlignVCenter, shownDetail);
 }
 
 } // namespace
@@ -69,11 +84,12 @@ QString PagerRowDelegate::badge(int row) {
     return row == 9 ? QStringLiteral("0") : QString::number(row + 1);
 }
 
-QRect PagerRowDelegate::buttonRect(const QRect &row, Button button) {
+QRect PagerRowDelegate::buttonRect(const QRect &row, Button button, Qt::LayoutDirection direction) {
     const int fromRight = 2 - int(button); // Notes is rightmost
     const int right = row.right() - kPadX - fromRight * (kRoundButton + kSpacing);
-    return QRect(right - kRoundButton + 1, row.center().y() - kRoundButton / 2 + 1, kRoundButton,
-                 kRoundButton);
+    return placed(direction, row,
+                  QRect(right - kRoundButton + 1, row.center().y() - kRoundButton / 2 + 1,
+                        kRoundButton, kRoundButton));
 }
 
 QString PagerRowDelegate::buttonHelp(Button button) {
@@ -108,20 +124,24 @@ void PagerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         p.drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
     if (index.data(PagerRowsModel::IsPersonRowRole).toBool())
-        paintPerson(p, option.rect, index, selected);
+        paintPerson(p, option, index, selected);
     else
-        paintChoice(p, option.rect, index, selected);
+        paintChoice(p, option, index, selected);
     p.restore();
 }
 
-void PagerRowDelegate::paintPerson(QPainter &p, const QRect &r, const QModelIndex &index,
-                                   bool selected) const {
-    const QRect avatar(r.left() + kPadX, r.center().y() - kAvatar / 2 + 1, kAvatar, kAvatar);
+void PagerRowDelegate::paintPerson(QPainter &p, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index, bool selected) const {
+    const QRect &r = option.rect;
+    const Qt::LayoutDirection dir = option.direction;
+    const QRect avatarLtr(r.left() + kPadX, r.center().y() - kAvatar / 2 + 1, kAvatar, kAvatar);
+    const QRect avatar = placed(dir, r, avatarLtr);
     Avatar::paint(p, avatar, index.data(PagerRowsModel::InitialsRole).toString(),
-                  index.data(PagerRowsModel::SeedRole).toString());
+                  Avatar::Colour(index.data(PagerRowsModel::ColourRole).toInt()));
     const QString number = badge(index.row());
     if (!number.isEmpty()) {
-        const QRectF circle(avatar.right() + 1 - 15 + 4, avatar.bottom() + 1 - 15 + 4, 15, 15);
+        const QRectF circle = placed(
+            dir, r, QRect(avatarLtr.right() + 1 - 15 + 4, avatarLtr.bottom() + 1 - 15 + 4, 15, 15));
         p.setPen(Qt::NoPen);
         p.setBrush(accentColour());
         p.drawEllipse(circle);
@@ -133,15 +153,15 @@ void PagerRowDelegate::paintPerson(QPainter &p, const QRect &r, const QModelInde
         p.drawText(circle, Qt::AlignCenter, number);
     }
 
-    const int textLeft = avatar.right() + 1 + kSpacing;
+    const int textLeft = avatarLtr.right() + 1 + kSpacing;
     const int textRight = buttonRect(r, Button::Call).left() - kSpacing;
-    drawTwoLines(p, QRect(textLeft, r.top(), textRight - textLeft, r.height()),
+    drawTwoLines(p, placed(dir, r, QRect(textLeft, r.top(), textRight - textLeft, r.height())),
                  index.data(PagerRowsModel::TitleRole).toString(),
-                 index.data(PagerRowsModel::DetailRole).toString(), selected);
+                 index.data(PagerRowsModel::DetailRole).toString(), selected, dir);
 
     const QColor ink = selected ? QColor(Qt::white) : PagerStyle::primaryText();
     for (const Button button : kButtons) {
-        const QRectF circle = buttonRect(r, button);
+        const QRectF circle = buttonRect(r, button, dir);
         QColor fill = ink;
         fill.setAlphaF(0.1f);
         p.setPen(Qt::NoPen);
@@ -155,13 +175,16 @@ void PagerRowDelegate::paintPerson(QPainter &p, const QRect &r, const QModelInde
     }
 }
 
-void PagerRowDelegate::paintChoice(QPainter &p, const QRect &r, const QModelIndex &index,
-                                   bool selected) const {
+void PagerRowDelegate::paintChoice(QPainter &p, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index, bool selected) const {
+    const QRect &r = option.rect;
+    const Qt::LayoutDirection dir = option.direction;
     int textLeft = r.left() + kPadX;
     const QString number = badge(index.row());
     if (index.data(PagerRowsModel::NumberedRole).toBool() && !number.isEmpty()) {
-        const QRectF circle(textLeft, r.center().y() - kChoiceBadge / 2 + 1, kChoiceBadge,
-                            kChoiceBadge);
+        const QRectF circle = placed(
+            dir, r,
+            QRect(textLeft, r.center().y() - kChoiceBadge / 2 + 1, kChoiceBadge, kChoiceBadge));
         QColor fill;
         if (index.data(PagerRowsModel::DangerRole).toBool())
             fill = PagerStyle::dangerRed();
@@ -180,9 +203,10 @@ void PagerRowDelegate::paintChoice(QPainter &p, const QRect &r, const QModelInde
         p.drawText(circle, Qt::AlignCenter, number);
         textLeft += kChoiceBadge + kSpacing;
     }
-    drawTwoLines(p, QRect(textLeft, r.top(), r.right() - kPadX - textLeft, r.height()),
+    drawTwoLines(p,
+                 placed(dir, r, QRect(textLeft, r.top(), r.right() - kPadX - textLeft, r.height())),
                  index.data(PagerRowsModel::TitleRole).toString(),
-                 index.data(PagerRowsModel::DetailRole).toString(), selected);
+                 index.data(PagerRowsModel::DetailRole).toString(), selected, dir);
 }
 
 bool PagerRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
@@ -194,7 +218,8 @@ bool PagerRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         return false;
     if (index.data(PagerRowsModel::IsPersonRowRole).toBool()) {
         for (const Button button : kButtons) {
-            if (buttonRect(option.rect, button).contains(mouse->position().toPoint())) {
+            if (buttonRect(option.rect, button, option.direction)
+                    .contains(mouse->position().toPoint())) {
                 Q_EMIT buttonClicked(index.row(), button);
                 return true;
             }
@@ -208,7 +233,7 @@ bool PagerRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                  const QStyleOptionViewItem &option, const QModelIndex &index) {
     if (event->type() == QEvent::ToolTip && index.data(PagerRowsModel::IsPersonRowRole).toBool()) {
         for (const Button button : kButtons) {
-            if (buttonRect(option.rect, button).contains(event->pos())) {
+            if (buttonRect(option.rect, button, option.direction).contains(event->pos())) {
                 QToolTip::showText(event->globalPos(), buttonHelp(button), view);
                 return true;
             }

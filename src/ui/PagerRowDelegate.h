@@ -27,8 +27,9 @@ public:
 
     // The badge text of a row: "1" … "9", "0" for the first ten rows, none after.
     static QString badge(int row);
-    // Where a person row's round button sits.
-    static QRect buttonRect(const QRect &row, Button button);
+    // Where a person row's round button sits; right-to-left rows are mirrored.
+    static QRect buttonRect(const QRect &row, Button button,
+                            Qt::LayoutDirection direction = Qt::LeftToRight);
     static QString buttonHelp(Button button);
 
 Q_SIGNALS:
@@ -36,8 +37,10 @@ Q_SIGNALS:
     void buttonClicked(int row, PagerRowDelegate::Button button);
 
 private:
-    void paintPerson(QPainter &p, const QRect &r, const QModelIndex &index, bool selected) const;
-    void paintChoice(QPainter &p, const QRect &r, const QModelIndex &index, bool selected) const;
+    void paintPerson(QPainter &p, const QStyleOptionViewItem &option, const QModelIndex &index,
+                     bool selected) const;
+    void paintChoice(QPainter &p, const QStyleOptionViewItem &option, const QModelIndex &index,
+                     bool selected) const;
 
     std::function<qint64()> m_selectedRow;
 };

@@ -1,8 +1,9 @@
 #include "PagerRowsModel.h"
 
+#include "Avatar.h"
 #include "PlatformWords.h"
+#include "pager/ActionType.h"
 #include "pager/PagerModel.h"
-#include "teams/Teams.h"
 
 #include <QTextBoundaryFinder>
 
@@ -23,10 +24,9 @@ QString groupInitials(const QString &name) {
 
 } // namespace
 
-PagerRowsModel::PagerRowsModel(PagerModel &model, const Teams &teams, QObject *parent)
+PagerRowsModel::PagerRowsModel(PagerModel &model, QObject *parent)
     : QAbstractListModel(parent)
-    , m_model(model)
-    , m_teams(teams) {
+    , m_model(model) {
     reload();
 }
 
@@ -37,14 +37,18 @@ void PagerRowsModel::reload() {
     m_stageTarget = stage.target();
     m_targets.clear();
     m_actions.clear();
+    m_actionDetails.clear();
     m_choices.clear();
-    m_groupSubtitles.clear();
+    m_subtitles.clear();
+    m_looks.clear();
     switch (m_kind) {
     case Stage::Kind::People:
         m_targets = m_model.entries();
         break;
     case Stage::Kind::Actions:
         m_actions = m_model.actions(m_stageTarget);
+        for (const PagerAction &action : m_actions)
+            m_actionDetails.append(actionDetail(action, m_model.preview(action, m_stageTarget)));
         break;
     case Stage::Kind::Meeting:
         m_choices = m_model.meetingChoices();
@@ -76,13 +80,24 @@ int PagerRowsModel::rowCount(const QModelIndex &parent) const {
 }
 
 QString PagerRowsModel::personSubtitle(int row) const {
-    const Target &target = m_targets.at(row);
-    if (target.isPerson())
-        return target.contact().subtitle();
-    // Resolving a group's members walks all people: once per row and snapshot is enough.
-    auto cached = m_groupSubtitles.constFind(row);
-    if (cached == m_groupSubtitles.cend())
-        cached = m_groupSubtitles.insert(row, m_model.subtitle(target));
+    // Resolving a group's members walks all people, and a person's subtitle copies fields of
+    // any length: once per row and snapshot is enough.
+    auto cached = m_subtitles.constFind(row);
+    if (cached == m_subtitles.cend())
+        cached = m_subtitles.insert(row, m_model.subtitle(m_targets.at(row)));
+    return *cached;
+}
+
+const PagerRowsModel::Look &PagerRowsModel::look(int row) const {
+    auto cached = m_looks.constFind(row);
+    if (cached == m_looks.cend()) {
+        const Target &target = m_targets.at(row);
+        Look look;
+        look.initials =
+            target.isPerson() ? target.contact().initials() : groupInitials(target.group().name);
+        look.colour = int(Avatar::colourFor(target.name()));
+        cached = m_looks.insert(row, look);
+    }
     return *cached;
 }
 
@@ -99,10 +114,11 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
         case DetailRole:
             return personSubtitle(row);
         case InitialsRole:
-            return target.isPerson() ? target.contact().initials()
-                                     : groupInitials(target.group().name);
+            return look(row).initials;
         case SeedRole:
             return target.name();
+        case ColourRole:
+            return look(row).colour;
         case IsPersonRowRole:
             return true;
         case NumberedRole:
@@ -120,9 +136,9 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
         case TitleRole:
             return action.label;
         case DetailRole:
-            return actionDetail(action, m_stageTarget, m_model.cfg().myName, m_teams);
+            return m_actionDetails.at(row);
         case DangerRole:
-            return action.type == u"urgent";
+            return actionType(action.type) == ActionType::Urgent;
         case NumberedRole:
             return true;
         case IsPersonRowRole:
@@ -147,28 +163,27 @@ QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-QString PagerRowsModel::actionDetail(const PagerAction &action, const Target &target,
-                                     const QString &myName, const Teams &teams) {
-    const QString &type = action.type;
-    if (type == u"call")
+QString PagerRowsModel::actionDetail(const PagerAction &action,
+                                     const std::optional<QString> &preview) {
+    switch (actionType(action.type)) {
+    case ActionType::Call:
         return QStringLiteral("Starts a Teams call");
-    if (type == u"video")
+    case ActionType::Video:
         return QStringLiteral("Starts a Teams video call");
-    if (type == u"chat")
+    case ActionType::Chat:
         return QStringLiteral("Opens the Teams chat");
-    if (type == u"custom")
+    case ActionType::Custom:
         return QStringLiteral("Write a one-off message");
-    if (type == u"meeting")
+    case ActionType::Meeting:
         return QStringLiteral("Pick a time; Teams opens the invite ready to send");
-    if (type == u"task")
+    case ActionType::Task:
         return QStringLiteral("Sent in Teams with a due date");
-    if (type == u"note")
+    case ActionType::Note:
         return PlatformWords::notesDetail();
-    const QString templ = action.text.value_or(action.label);
-    const std::optional<Contact> contact =
-        target.isPerson() ? std::optional<Contact>(target.contact()) : std::nullopt;
-    const std::optional<QString> group =
-        target.isGroup() ? std::optional<QString>(target.group().name) : std::nullopt;
-    const QString preview = teams.fill(templ, contact, group, myName);
-    return type == u"urgent" ? QStringLiteral("URGENT \u00B7 ") + preview : preview;
+    case ActionType::Urgent:
+    case ActionType::High:
+    case ActionType::Message:
+        break;
+    }
+    return preview.value_or(QString());
 }

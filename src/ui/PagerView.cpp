@@ -1,13 +1,15 @@
 #include "PagerView.h"
 
 #include "Avatar.h"
+#include "ElidedLabel.h"
 #include "Glyphs.h"
+#include "PagerListAccessible.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
 #include "PagerStyle.h"
-#include "config/PagerAction.h"
 #include "pager/PagerModel.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +21,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
+PagerView::PagerView(PagerModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
     setObjectName(QStringLiteral("pagerView"));
-    setFixedSize(440, 560);
+    // The panel gives the view its size: the full 440 × 560 where the screen has room.
+    resize(440, 560);
     setAttribute(Qt::WA_TranslucentBackground);
 
     QPalette pal = palette();
@@ -48,16 +51,17 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_back->setText(QStringLiteral("Back"));
     m_back->setIcon(Glyphs::icon(Glyphs::Symbol::ChevronLeft, PagerStyle::primaryText(), 14));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setAutoRaise(true);
     m_back->setFocusPolicy(Qt::NoFocus);
-    m_title = new QLabel;
+    m_title = new ElidedLabel;
     m_title->setObjectName(QStringLiteral("headerTitle"));
     m_title->setFont(PagerStyle::headline());
-    m_title->setTextFormat(Qt::PlainText);
     m_gear = new QToolButton;
     m_gear->setObjectName(QStringLiteral("settingsButton"));
     m_gear->setIcon(Glyphs::icon(Glyphs::Symbol::Gear, PagerStyle::secondaryText(), 16));
     m_gear->setToolTip(QStringLiteral("Settings"));
+    m_gear->setAccessibleName(QStringLiteral("Settings"));
     m_gear->setAutoRaise(true);
     m_gear->setFocusPolicy(Qt::NoFocus);
     header->addWidget(m_logo);
@@ -70,17 +74,20 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("pagerField"));
     m_field->setFont(PagerStyle::body());
+    m_field->setAccessibleName(QStringLiteral("Pager"));
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid rgba(255,255,255,60); border-radius: 6px;"
                        " padding: 4px 6px; background: rgba(255,255,255,20); color: #f2f2f7; }"));
     layout->addWidget(m_field);
 
     // Content.
-    m_rows = new PagerRowsModel(m_model, teams, this);
+    m_rows = new PagerRowsModel(m_model, this);
     m_delegate = new PagerRowDelegate([this] { return m_model.selected(); }, this);
+    PagerListAccessible::install(); // the rows' round buttons, for screen readers
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pagerList"));
     m_list->setModel(m_rows);
+    m_list->setAccessibleName(QStringLiteral("Results"));
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
     m_list->setSpacing(1);
@@ -99,7 +106,8 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
         " min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    layout->addWidget(m_list);
+    // The list takes the room there is, up to its rows' height; the spacer below takes the rest.
+    layout->addWidget(m_list, 1);
 
     m_composeHint = new QLabel(QStringLiteral("Return sends \u00B7 Esc goes back"));
     m_composeHint->setObjectName(QStringLiteral("composeHint"));
@@ -119,12 +127,18 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
     m_emptyText->setForegroundRole(QPalette::PlaceholderText);
     m_addPeople = new QPushButton(QStringLiteral("Add people\u2026"));
     m_addPeople->setObjectName(QStringLiteral("addPeople"));
+    m_addPeople->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+            " padding: 5px 14px; }"
+            "QPushButton:hover { background: %2; }")
+            .arg(accentColour().name(), accentColour().lighter(115).name()));
     m_addPeople->setFocusPolicy(Qt::NoFocus);
     emptyLayout->addWidget(m_emptyText);
     emptyLayout->addWidget(m_addPeople, 0, Qt::AlignHCenter);
     layout->addWidget(m_empty);
 
-    layout->addStretch(1);
+    layout->addStretch(0);
 
     m_footer = new QLabel;
     m_footer->setObjectName(QStringLiteral("footerHint"));
@@ -142,13 +156,14 @@ PagerView::PagerView(PagerModel &model, const Teams &teams, QWidget *parent)
 
     connect(&m_model, &PagerModel::stageChanged, this, &PagerView::stageChanged);
     connect(&m_model, &PagerModel::queryChanged, this, &PagerView::queryChanged);
-    connect(&m_model, &PagerModel::cfgChanged, this, &PagerView::rowsChanged);
+    connect(&m_model, &PagerModel::rowsChanged, this, &PagerView::rowsChanged);
     connect(&m_model, &PagerModel::selectedChanged, this, &PagerView::selectionChanged);
     connect(&m_model, &PagerModel::inputChanged, this, [this] {
         if (m_model.stage().kind() != Stage::Kind::People && m_field->text() != m_model.input())
             m_field->setText(m_model.input());
     });
     stageChanged();
+    rowsChanged();
 }
 
 QString PagerView::headerTitle(const Stage &stage) {
@@ -230,16 +245,12 @@ void PagerView::stageChanged() {
         m_field->setText(text);
     m_footer->setText(footerHint(kind));
     m_composeHint->setVisible(kind == Stage::Kind::Compose);
-    rowsChanged();
     focusField();
-    m_model.setSelected(0);
 }
 
 void PagerView::queryChanged() {
     if (m_model.stage().kind() == Stage::Kind::People && m_field->text() != m_model.query())
         m_field->setText(m_model.query());
-    rowsChanged();
-    m_model.setSelected(0);
 }
 
 void PagerView::rowsChanged() {
@@ -262,16 +273,33 @@ void PagerView::rowsChanged() {
 void PagerView::updateListHeight() {
     const int rowHeight = m_rows->kind() == Stage::Kind::People ? PagerRowDelegate::personRowHeight
                                                                 : PagerRowDelegate::choiceRowHeight;
-    // Each row is spaced by one pixel on every side; long lists stop at the maximum and scroll.
+    // Each row is spaced by one pixel on every side. Short lists take their natural height; long
+    // ones take all the room the panel has and scroll, so that no row is cut off while space
+    // stays empty below.
     const qint64 natural = qint64(m_rows->rowCount()) * (rowHeight + 2);
-    m_list->setFixedHeight(int(qMin<qint64>(natural, listMaxHeight)));
+    m_list->setMinimumHeight(int(qMin<qint64>(natural, rowHeight + 2)));
+    m_list->setMaximumHeight(int(qMin<qint64>(natural, QWIDGETSIZE_MAX)));
 }
 
 void PagerView::selectionChanged() {
     const qint64 selected = m_model.selected();
-    if (selected >= 0 && selected < m_rows->rowCount())
+    if (selected >= 0 && selected < m_rows->rowCount()) {
         m_list->scrollTo(m_rows->index(int(selected)), QAbstractItemView::EnsureVisible);
+        announceHighlight(int(selected));
+    }
     m_list->viewport()->update();
+}
+
+void PagerView::announceHighlight(int row) {
+    // The highlighted row is the list's current item, and a screen reader hears of each move:
+    // the keyboard stays in the field, so the list would not announce it on its own.
+    const QModelIndex index = m_rows->index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_list, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PagerView::fieldEdited(const QString &text) {
@@ -287,17 +315,13 @@ void PagerView::buttonClicked(int row, PagerRowDelegate::Button button) {
     const Target target = m_rows->targetAt(row);
     switch (button) {
     case PagerRowDelegate::Button::Call:
-        m_model.run(
-            PagerAction::make(QStringLiteral("Call"), QStringLiteral("call"), std::nullopt, true),
-            target);
+        m_model.call(target);
         break;
     case PagerRowDelegate::Button::Message:
-        m_model.setStage(Stage::actions(target));
+        m_model.showActions(target);
         break;
     case PagerRowDelegate::Button::Notes:
-        m_model.run(
-            PagerAction::make(QStringLiteral("Notes"), QStringLiteral("note"), std::nullopt, true),
-            target);
+        m_model.openNotes(target);
         break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class PagerModel;
 class PagerRowsModel;
 class QLabel;
@@ -12,16 +13,13 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
-class Teams;
 
 // Everything inside the pager panel: header, field, the stage's list, hint line. It draws what
 // the pager model publishes and hands clicks back to it; keys reach the model through the panel.
 class PagerView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int listMaxHeight = 390;
-
-    PagerView(PagerModel &model, const Teams &teams, QWidget *parent = nullptr);
+    explicit PagerView(PagerModel &model, QWidget *parent = nullptr);
 
     // Texts of a stage.
     static QString headerTitle(const Stage &stage);
@@ -48,6 +46,7 @@ private:
     void queryChanged();
     void rowsChanged();
     void selectionChanged();
+    void announceHighlight(int row);
     void fieldEdited(const QString &text);
     void buttonClicked(int row, PagerRowDelegate::Button button);
     void updateListHeight();
@@ -57,7 +56,7 @@ private:
     PagerRowDelegate *m_delegate = nullptr;
     QLabel *m_logo = nullptr;
     QToolButton *m_back = nullptr;
-    QLabel *m_title = nullptr;
+    ElidedLabel *m_title = nullptr;
     QToolButton *m_gear = nullptr;
     QLineEdit *m_field = nullptr;
     QListView *m_list = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <memory>
 
@@ -19,6 +20,13 @@ public:
     // only when there is a web page.
     void rebuild(const QString &shortcutDisplay, bool withWebsite);
     QMenu *menu() const { return m_menu.get(); }
+    // Says that a message is going out to a group one person at a time: `sent` of `total`.
+    void showSending(const QString &groupName, int sent, int total);
+    QString toolTip() const { return m_toolTip; }
+
+    // The tray icon: a white glyph on an accent disc, which reads on light and dark panels
+    // alike (Qt cannot tell which the panel is).
+    static QIcon trayIcon();
 
 Q_SIGNALS:
     void openPagerRequested();
@@ -29,4 +37,5 @@ Q_SIGNALS:
 private:
     std::unique_ptr<QMenu> m_menu;
     QSystemTrayIcon *m_tray = nullptr;
+    QString m_toolTip = QStringLiteral("Hailstand");
 };

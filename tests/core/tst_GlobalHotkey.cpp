@@ -29,8 +29,12 @@ private Q_SLOTS:
         QFETCH(bool, registered);
         FakeHotkeyBackend backend;
         GlobalHotkey hotkey(backend);
-        QCOMPARE(hotkey.registerShortcut(text), registered);
+        const HotkeyResult result = hotkey.registerShortcut(text);
+        QCOMPARE(result.isOk(), registered);
         QCOMPARE(hotkey.isRegistered(), registered);
+        QCOMPARE(hotkey.lastFailure(), result.failure());
+        if (!registered)
+            QCOMPARE(result.failure(), HotkeyFailure::InvalidText);
         if (registered) {
             QCOMPARE(backend.grabRequests(), QList<KeyCombination>{CtrlOptSpace});
             QCOMPARE(backend.grabbed(), CtrlOptSpace);
@@ -56,10 +60,51 @@ private Q_SLOTS:
         QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
         QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
 
-        QVERIFY(!hotkey.registerShortcut(second));
+        QCOMPARE(hotkey.registerShortcut(second).failure(),
+                 taken ? HotkeyFailure::Taken : HotkeyFailure::InvalidText);
         QVERIFY(!hotkey.isRegistered());
         QCOMPARE(backend.grabbed(), std::nullopt);
         QCOMPARE(backend.ungrabCount(), 1);
+        backend.press(CtrlOptSpace);
+        QTest::qWait(20);
+        QCOMPARE(pressed.count(), 0);
+    }
+
+    // Each refusal of the desktop comes back with its own reason, so the alert can say it.
+    void refusalCarriesTheBackendsReason_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("taken") << int(HotkeyFailure::Taken);
+        QTest::newRow("not on this keyboard") << int(HotkeyFailure::KeyNotOnKeyboard);
+        QTest::newRow("no X11 session") << int(HotkeyFailure::NoSession);
+        QTest::newRow("refused by the portal") << int(HotkeyFailure::PortalRefused);
+    }
+    void refusalCarriesTheBackendsReason() {
+        QFETCH(int, reason);
+        FakeHotkeyBackend backend;
+        backend.setRefusal(HotkeyFailure(reason));
+        GlobalHotkey hotkey(backend);
+        QCOMPARE(hotkey.registerShortcut("Ctrl+Option+Space"),
+                 HotkeyResult::failed(HotkeyFailure(reason)));
+        QCOMPARE(hotkey.lastFailure(), HotkeyFailure(reason));
+        QVERIFY(!hotkey.isRegistered());
+        // Once the desktop agrees, the failure is forgotten.
+        backend.setRefusal(std::nullopt);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+        QCOMPARE(hotkey.lastFailure(), std::nullopt);
+    }
+
+    void aShortcutLostLaterIsReportedOnce() {
+        FakeHotkeyBackend backend;
+        GlobalHotkey hotkey(backend);
+        QSignalSpy lost(&hotkey, &GlobalHotkey::lost);
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
+        backend.loseGrab(HotkeyFailure::PortalRefused);
+        backend.loseGrab(HotkeyFailure::PortalRefused);
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(lost.first().first().value<HotkeyFailure>(), HotkeyFailure::PortalRefused);
+        QVERIFY(!hotkey.isRegistered());
+        QCOMPARE(hotkey.lastFailure(), HotkeyFailure::PortalRefused);
         backend.press(CtrlOptSpace);
         QTest::qWait(20);
         QCOMPARE(pressed.count(), 0);

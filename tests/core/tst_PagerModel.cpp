@@ -299,10 +299,10 @@ private Q_SLOTS:
         QTest::newRow("actions: Notes closes") << "1 0"
                                                << "TT" << ann << 0ll << ""
                                                << "" << 1 << 0;
-        QTest::newRow("actions: custom keeps the highlight")
+        QTest::newRow("actions: custom starts a list-less stage on the first row")
             << "1 Down Down Down Return"
             << "TTTTT"
-            << "compose:Ann Archer:Type a message" << 3ll << ""
+            << "compose:Ann Archer:Type a message" << 0ll << ""
             << "" << 0 << 0;
         QTest::newRow("actions: meeting") << "1 Down 5"
                                           << "TTT"

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "teams/Teams.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -104,6 +105,31 @@ private Q_SLOTS:
             << "x"
             << "xx x";
     }
+    // "{time}" is hours and minutes in the locale's short style, also where that style has
+    // seconds (the C locale).
+    void timeHasNoSeconds_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("C") << "C"
+                           << "14:30";
+        QTest::newRow("en_US") << "en_US"
+                               << "2:30 PM";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "14:30";
+        QTest::newRow("fi_FI") << "fi_FI"
+                               << "14.30";
+    }
+    void timeHasNoSeconds() {
+        QFETCH(QString, locale);
+        QFETCH(QString, time);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime now(QDate(2025, 3, 5), QTime(14, 30, 59), kBerlin);
+        const QString filled = Teams::fill("at {time}", std::nullopt, std::nullopt, "", now);
+        QLocale::setDefault(before);
+        QCOMPARE(filled, "at " + time);
+    }
+
     void fill() {
         QFETCH(QString, templ);
         QFETCH(bool, withContact);
@@ -232,30 +258,43 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("failed");
         const QString app = kApp + "chat/0/0?users=a@x.com";
         const QString web = kWeb + "chat/0/0?users=a@x.com";
         QTest::newRow("app installed")
-            << QStringList{"msteams", "https"} << QStringList{} << app << QStringList{app};
-        QTest::newRow("no app") << QStringList{"https"} << QStringList{} << app << QStringList{web};
+            << QStringList{"msteams", "https"} << QStringList{} << app << QStringList{app} << false;
+        QTest::newRow("no app") << QStringList{"https"} << QStringList{} << app << QStringList{web}
+                                << false;
         QTest::newRow("app refuses") << QStringList{"msteams", "https"} << QStringList{"msteams"}
-                                     << app << QStringList{app, web};
+                                     << app << QStringList{app, web} << false;
         QTest::newRow("web link refused is not retried")
-            << QStringList{"msteams", "https"} << QStringList{"https"} << web << QStringList{web};
+            << QStringList{"msteams", "https"} << QStringList{"https"} << web << QStringList{web}
+            << true;
+        QTest::newRow("app and browser refuse")
+            << QStringList{"msteams", "https"} << QStringList{"msteams", "https"} << app
+            << QStringList{app, web} << true;
+        QTest::newRow("no app, browser refuses")
+            << QStringList{"https"} << QStringList{"https"} << app << QStringList{web} << true;
+        QTest::newRow("nothing at all")
+            << QStringList{} << QStringList{} << app << QStringList{web} << true;
         QTest::newRow("only the leading app base is replaced")
             << QStringList{"https"} << QStringList{} << kApp + "chat/0/0?message=msteams:/l/"
-            << QStringList{kWeb + "chat/0/0?message=msteams:/l/"};
+            << QStringList{kWeb + "chat/0/0?message=msteams:/l/"} << false;
     }
     void openFallsBackToTheWeb() {
         QFETCH(QStringList, handlers);
         QFETCH(QStringList, refused);
         QFETCH(QString, link);
         QFETCH(QStringList, opened);
+        QFETCH(bool, failed);
         World w;
         w.desktop.handlers = QSet<QString>(handlers.begin(), handlers.end());
         w.desktop.refusedSchemes = QSet<QString>(refused.begin(), refused.end());
         QCOMPARE(w.teams->appInstalled(), handlers.contains(u"msteams"_qs));
+        QSignalSpy failures(w.teams.get(), &Teams::openFailed);
         w.teams->open(link);
         QCOMPARE(w.desktop.opened, opened);
+        QCOMPARE(failures.size(), failed ? 1 : 0);
         QCOMPARE(w.desktop.beeps, 0);
     }
 

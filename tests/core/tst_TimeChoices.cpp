@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QTimeZone>
+#include <ctime>
 
 namespace {
 
@@ -190,6 +191,41 @@ private Q_SLOTS:
         const QList<Choice> rows = TimeChoices::task(berlin(2025, 1, 31, 17, 0));
         QCOMPARE(rows[0].detail, QStringLiteral("Saturday 1 Feb"));
         QCOMPARE(rows[4].detail, QStringLiteral("Friday 7 Feb"));
+    }
+
+    // An unknown system zone leaves the local time without a zone: the lists fall back to UTC
+    // instead of dates that are not there, and so do the links built from them.
+    void brokenSystemZoneFallsBackToUtc_data() {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::newRow("unknown name") << QByteArray("Nowhere/Atlantis");
+        QTest::newRow("missing file") << QByteArray(":/nonexistent/zone");
+    }
+    void brokenSystemZoneFallsBackToUtc() {
+        QFETCH(QByteArray, tz);
+        const QByteArray before = qgetenv("TZ");
+        const bool had = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", tz);
+        tzset();
+        const QDateTime now(QDate(2025, 3, 4), QTime(10, 2), Qt::LocalTime);
+        const bool broken = !now.timeZone().isValid();
+        const QList<Choice> meeting = TimeChoices::meeting(now, 30);
+        const QList<Choice> task = TimeChoices::task(now);
+        if (had)
+            qputenv("TZ", before);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QVERIFY2(broken, "the zone was meant to be broken");
+        QCOMPARE(meeting.size(), 6);
+        for (const Choice &c : meeting)
+            QVERIFY2(c.date && c.date->isValid(), qPrintable(c.title));
+        QCOMPARE(iso(meeting.at(4).date), QStringLiteral("2025-03-04T14:00:00+00:00"));
+        QCOMPARE(iso(meeting.at(5).date), QStringLiteral("2025-03-05T09:00:00+00:00"));
+        for (const Choice &c : task.first(5)) {
+            QVERIFY2(c.date && c.date->isValid(), qPrintable(c.title));
+            QVERIFY(!c.detail.isEmpty());
+        }
+        QCOMPARE(task.at(0).detail, QStringLiteral("Wednesday 5 Mar"));
     }
 };
 

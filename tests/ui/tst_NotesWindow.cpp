@@ -50,6 +50,23 @@ private Q_SLOTS:
         QFile::remove(file());
     }
 
+    void closesWithEscapeOrControlW_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void closesWithEscapeOrControlW() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        NotesView *view = open("p:ann@x.org");
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::keyClicks(editor(view), "kept");
+        QTest::keyClick(editor(view), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(m_windows->openCount(), 0);
+        QCOMPARE(m_store->get("p:ann@x.org"), QStringLiteral("kept"));
+    }
+
     void oneWindowPerKey() {
         NotesView *first = open("p:ann@x.org");
         QVERIFY(first);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +31,7 @@ private Q_SLOTS:
         f = std::make_unique<PagerFixture>();
         f->store.save(PagerFixture::people(3));
         f->desktop.active = 42; // the window in front before the pager opens
-        pager = std::make_unique<PagerController>(f->model, f->teams, f->desktop);
+        pager = std::make_unique<PagerController>(f->model, f->desktop);
     }
     void cleanup() {
         pager.reset();
@@ -40,6 +41,10 @@ private Q_SLOTS:
     void placement() {
         QCOMPARE(PagerController::placement(QRect(0, 0, 1280, 800)), QPoint(420, 176));
         QCOMPARE(PagerController::placement(QRect(1280, 24, 1920, 1056)), QPoint(2020, 256));
+        // Too little room below for the whole panel: moved up; too little at all: made smaller.
+        QCOMPARE(PagerController::placement(QRect(0, 0, 1280, 640)), QPoint(420, 80));
+        QCOMPARE(PagerController::panelSize(QRect(0, 27, 960, 513)), QSize(440, 513));
+        QCOMPARE(PagerController::placement(QRect(0, 27, 960, 513)), QPoint(260, 27));
     }
 
     void showResetsAndTakesTheKeyboard() {
@@ -116,6 +121,23 @@ private Q_SLOTS:
         other.activateWindow();
         QTRY_VERIFY(!pager->isOpen());
         QVERIFY(f->desktop.activations.isEmpty());
+    }
+
+    // No title bar: the background moves the panel, and it keeps the keyboard meanwhile.
+    void draggedByItsBackground() {
+        open();
+        QWidget *background = pager->panel()->findChild<QWidget *>("footerHint");
+        QVERIFY(background);
+        const QPoint from = pager->panel()->pos();
+        const QPoint grab = background->rect().center();
+        QTest::mousePress(background, Qt::LeftButton, {}, grab);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(30, 40)),
+                         QPointF(background->mapToGlobal(grab + QPoint(30, 40))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(background, &move);
+        QTest::mouseRelease(background, Qt::LeftButton, {}, grab + QPoint(30, 40));
+        QTRY_COMPARE(pager->panel()->pos(), from + QPoint(30, 40));
+        QVERIFY(pager->isOpen());
     }
 
     // The settings window takes the keyboard: the pager must not give it to the window before.

@@ -1,4 +1,5 @@
 #include "Avatar.h"
+#include "ElidedLabel.h"
 #include "PagerFixture.h"
 #include "PagerRowDelegate.h"
 #include "PagerRowsModel.h"
@@ -28,10 +29,11 @@ class TestPagerView : public QObject {
     QListView *list() { return find<QListView>("pagerList"); }
 
     // Renders one row of the list into an image, as the delegate draws it.
-    QImage renderRow(int row) {
+    QImage renderRow(int row, Qt::LayoutDirection direction = Qt::LeftToRight) {
         QListView *l = list();
         QStyleOptionViewItem option;
         option.initFrom(l);
+        option.direction = direction;
         option.rect = QRect(0, 0, 400, PagerRowDelegate::choiceRowHeight);
         QImage image(option.rect.size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -52,7 +54,7 @@ private Q_SLOTS:
         PagerAction urgent = PagerAction::make("Hurry", "urgent", "Please call me, {firstName}");
         config.defaultActions = {PagerAction::make("Call now", "call"), urgent};
         f->use(config);
-        view = std::make_unique<PagerView>(f->model, f->teams);
+        view = std::make_unique<PagerView>(f->model);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }
@@ -93,7 +95,7 @@ private Q_SLOTS:
                                 Stage::compose(person, PagerAction::make("T", "custom")),
                                 Stage::meeting(person), Stage::task(person)};
         f->model.setStage(stages[stage]);
-        QCOMPARE(find<QLabel>("headerTitle")->text(), title);
+        QCOMPARE(find<ElidedLabel>("headerTitle")->text(), title);
         QCOMPARE(find<QLineEdit>("pagerField")->isVisible(), field);
         if (field)
             QCOMPARE(find<QLineEdit>("pagerField")->placeholderText(), placeholder);
@@ -157,6 +159,21 @@ private Q_SLOTS:
         QVERIFY(renderRow(0).pixelColor(badgeCentre).name() != QStringLiteral("#ff3b30"));
     }
 
+    // A right-to-left row is mirrored: avatar at the right edge, the round buttons at the left.
+    void rightToLeftRowsAreMirrored() {
+        const QColor avatar = Avatar::rgb(Avatar::colourFor(QStringLiteral("Person 2")));
+        const int middle = PagerRowDelegate::choiceRowHeight / 2;
+        const QImage ltr = renderRow(1);
+        const QImage rtl = renderRow(1, Qt::RightToLeft);
+        QCOMPARE(ltr.pixelColor(8 + 4, middle).name(), avatar.name());
+        QCOMPARE(rtl.pixelColor(399 - 8 - 4, middle).name(), avatar.name());
+        QVERIFY(rtl.pixelColor(8 + 4, middle).name() != avatar.name());
+        const QRect row(0, 0, 400, PagerRowDelegate::personRowHeight);
+        const QRect notes =
+            PagerRowDelegate::buttonRect(row, PagerRowDelegate::Button::Notes, Qt::RightToLeft);
+        QVERIFY(notes.left() < 20);
+    }
+
     void clickOnTheTwelfthRowActivatesIndexEleven() {
         QListView *l = list();
         const QModelIndex row = l->model()->index(11, 0);
@@ -203,15 +220,61 @@ private Q_SLOTS:
         QCOMPARE(f->model.selected(), 0);
     }
 
+    // The list on screen is the model's list at this moment: at 14:00 "This afternoon" leaves
+    // it without any key or click.
+    void timeRowsOnScreenFollowTheClock() {
+        f->clock.set(QDateTime(QDate(2025, 3, 4), QTime(13, 59, 30)));
+        f->model.setStage(Stage::meeting(f->model.entries().first()));
+        const QAbstractItemModel *rows = list()->model();
+        QCOMPARE(rows->rowCount(), 6);
+        QCOMPARE(rows->index(4, 0).data(PagerRowsModel::TitleRole).toString(),
+                 QStringLiteral("This afternoon"));
+        f->scheduler.advance(30'001);
+        QCOMPARE(rows->rowCount(), 5);
+        for (int row = 0; row < 5; ++row) {
+            const Choice choice = f->model.meetingChoices().at(row);
+            QCOMPARE(rows->index(row, 0).data(PagerRowsModel::TitleRole).toString(), choice.title);
+            QCOMPARE(rows->index(row, 0).data(PagerRowsModel::DetailRole).toString(),
+                     choice.detail);
+        }
+    }
+
     void selectedRowIsKeptInView() {
         QListView *l = list();
         f->model.setSelected(12);
         const QRect rect = l->visualRect(l->model()->index(12, 0));
         QVERIFY(l->viewport()->rect().contains(rect));
-        QCOMPARE(l->height(), PagerView::listMaxHeight);
+        // A long list takes the room down to the hint line instead of leaving it empty.
+        const QWidget *footer = find<QLabel>("footerHint");
+        QVERIFY(l->geometry().bottom() + 24 > footer->geometry().top());
 
         f->model.setStage(Stage::actions(f->model.entries().first()));
         QCOMPARE(l->height(), 3 * (PagerRowDelegate::choiceRowHeight + 2)); // short lists shrink
+    }
+
+    // Every numbered row of the default actions shows in the panel, key 0 ("Notes") included.
+    void everyNumberedActionRowShows() {
+        AppConfig config = PagerFixture::people(1);
+        f->use(config);
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QListView *l = list();
+        QCOMPARE(l->model()->rowCount(), 10);
+        QCoreApplication::processEvents();
+        const QRect last = l->visualRect(l->model()->index(9, 0));
+        QVERIFY2(l->viewport()->rect().contains(last), "the tenth row is cut off");
+    }
+
+    void longNamesEndInAnEllipsisInTheHeader() {
+        AppConfig config = PagerFixture::people(1);
+        config.contacts[0].name = QStringLiteral("Maximiliane ") + QString(200'000, u'W');
+        f->use(config);
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        const auto *title = find<ElidedLabel>("headerTitle");
+        QCOMPARE(title->text(), config.contacts[0].name);
+        const QString shown = title->shownText();
+        QVERIFY(shown.startsWith(u"Maximiliane W"));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(title->fontMetrics().horizontalAdvance(shown) <= title->width());
     }
 
     void avatarColours_data() {

@@ -1,3 +1,4 @@
+#include "Avatar.h"
 #include "StatusMenu.h"
 
 #include <QAction>
@@ -26,6 +27,29 @@ private Q_SLOTS:
         QVERIFY(titles(menu).contains(QStringLiteral("Settings\u2026")));
         menu.rebuild("Ctrl+Alt+Space", true);
         QCOMPARE(titles(menu).indexOf("Hailstand website"), 2);
+    }
+
+    // Not a dark glyph that vanishes on a dark panel: a white glyph on the accent disc.
+    void trayIconReadsOnLightAndDarkPanels() {
+        const QImage image = StatusMenu::trayIcon().pixmap(32, 32).toImage();
+        QCOMPARE(image.pixelColor(3, 16).name(), accentColour().name()); // the disc's edge
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        int white = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                white += image.pixelColor(x, y) == QColor(Qt::white);
+        QVERIFY(white > 10);
+    }
+
+    void sendingOneByOneShowsInTheTooltip() {
+        StatusMenu menu;
+        menu.showSending("Ops", 1, 3);
+        QCOMPARE(menu.toolTip(),
+                 QStringLiteral("Hailstand · sending to Ops, one at a time: 1 of 3"));
+        menu.showSending("Ops", 2, 3);
+        QVERIFY(menu.toolTip().endsWith(u"2 of 3"));
+        menu.showSending("Ops", 3, 3);
+        QCOMPARE(menu.toolTip(), QStringLiteral("Hailstand"));
     }
 };
 

@@ -17,7 +17,7 @@ private Q_SLOTS:
         QVERIFY(backends.desktop && backends.hotkey && backends.loginItem);
 
         GlobalHotkey hotkey(*backends.hotkey);
-        QVERIFY(!hotkey.registerShortcut("Ctrl+Option+Space"));
+        QCOMPARE(hotkey.registerShortcut("Ctrl+Option+Space").failure(), HotkeyFailure::NoSession);
         QVERIFY(!hotkey.isRegistered());
 
         Desktop &desktop = *backends.desktop;

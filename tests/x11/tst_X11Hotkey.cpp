@@ -202,7 +202,7 @@ private Q_SLOTS:
         OtherClient holder;
         QVERIFY(holder.grab(m_space, quint16(CtrlAlt | heldVariant)));
 
-        QVERIFY(!m_hotkey->registerShortcut("Ctrl+Option+Space"));
+        QCOMPARE(m_hotkey->registerShortcut("Ctrl+Option+Space").failure(), HotkeyFailure::Taken);
         QVERIFY(!m_hotkey->isRegistered());
         holder.ungrab(m_space, quint16(CtrlAlt | heldVariant));
         QVERIFY(m_other.canGrabAllVariants(m_space, CtrlAlt));
@@ -210,6 +210,20 @@ private Q_SLOTS:
         // Once the holder is gone the same text registers.
         QVERIFY(m_hotkey->registerShortcut("Ctrl+Option+Space"));
         expectOnePress("ctrl+alt+space");
+    }
+
+    void keyMissingFromTheLayoutIsSaidSo() {
+        const X11Keymap before = m_other.keymap();
+        const quint8 p = m_other.keycodeOf(0x0070); // XK_p
+        QVERIFY(p);
+        const QList<quint32> pSyms = before.keysyms.mid(
+            (p - before.minKeycode) * before.keysymsPerKeycode, before.keysymsPerKeycode);
+        m_other.setKeysyms(p, QList<quint32>(before.keysymsPerKeycode, 0));
+        QTRY_COMPARE(m_other.keycodeOf(0x0070), quint8(0));
+        const HotkeyResult result = m_hotkey->registerShortcut("Ctrl+Shift+P");
+        m_other.setKeysyms(p, pSyms);
+        QTRY_COMPARE(m_other.keycodeOf(0x0070), p);
+        QCOMPARE(result.failure(), HotkeyFailure::KeyNotOnKeyboard);
     }
 
     void followsTheKeyToItsNewKeycode() {

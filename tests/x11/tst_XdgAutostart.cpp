@@ -101,6 +101,19 @@ private Q_SLOTS:
 
     // Percent signs are left out of the launch test below: GIO looks for the program before it
     // undoes the %% escape, so no GIO session can start such a path at all.
+    // A login starts the installed program, not a copy in a build folder.
+    void loginStartsTheInstalledProgram() {
+        QTemporaryDir root;
+        const QString installed = root.filePath("usr/bin/hailstand");
+        const QString built = root.filePath("work/build/bin/hailstand");
+        TestFiles::write(installed, "");
+        TestFiles::write(built, "");
+        TestFiles::write(root.filePath("usr/share/applications/app.hailstand.Hailstand.desktop"),
+                         "");
+        QCOMPARE(XdgAutostart::installedProgram(installed, root.filePath("elsewhere")), installed);
+        QCOMPARE(XdgAutostart::installedProgram(built, installed), installed);
+    }
+
     void execValueEscapes_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");

@@ -14,17 +14,26 @@ GlobalHotkey::GlobalHotkey(HotkeyBackend &backend, QObject *parent)
                 Q_EMIT pressed();
         },
         Qt::QueuedConnection);
+    connect(&m_backend, &HotkeyBackend::failed, this, [this](HotkeyFailure reason) {
+        if (!m_registered)
+            return;
+        m_registered = false;
+        m_lastFailure = reason;
+        Q_EMIT lost(reason);
+    });
 }
 
-bool GlobalHotkey::registerShortcut(const QString &shortcut) {
+HotkeyResult GlobalHotkey::registerShortcut(const QString &shortcut) {
     // The old shortcut goes first, whatever the new text turns out to be.
     if (m_registered) {
         m_backend.ungrab();
         m_registered = false;
     }
     const std::optional<KeyCombination> combination = Shortcut::parse(shortcut);
-    if (!combination)
-        return false;
-    m_registered = m_backend.grab(combination->keyCode, combination->modifiers);
-    return m_registered;
+    const HotkeyResult result = combination
+                                    ? m_backend.grab(combination->keyCode, combination->modifiers)
+                                    : HotkeyResult::failed(HotkeyFailure::InvalidText);
+    m_registered = result.isOk();
+    m_lastFailure = result.failure();
+    return result;
 }

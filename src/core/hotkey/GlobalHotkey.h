@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // The one system-wide shortcut of the program. Registering a new text replaces the old one;
 // after a failed registration no shortcut is active at all.
@@ -12,16 +13,23 @@ class GlobalHotkey : public QObject {
 public:
     explicit GlobalHotkey(HotkeyBackend &backend, QObject *parent = nullptr);
 
-    // True when the shortcut the text names is now active system-wide.
-    bool registerShortcut(const QString &shortcut);
+    // Ok when the shortcut the text names is now active system-wide, otherwise why not.
+    HotkeyResult registerShortcut(const QString &shortcut);
     bool isRegistered() const { return m_registered; }
+    // Why the last registration failed; nothing while a shortcut is active or none was asked.
+    std::optional<HotkeyFailure> lastFailure() const { return m_lastFailure; }
+    // True where the desktop has the last word on the key (its own dialog confirms it).
+    bool desktopDecidesKey() const { return m_backend.desktopDecidesKey(); }
 
 Q_SIGNALS:
     // The shortcut was pressed; always delivered later from the event loop, never from inside
     // the backend's own event handling.
     void pressed();
+    // A shortcut that had registered is no longer active.
+    void lost(HotkeyFailure reason);
 
 private:
     HotkeyBackend &m_backend;
     bool m_registered = false;
+    std::optional<HotkeyFailure> m_lastFailure;
 };

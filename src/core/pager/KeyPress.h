@@ -12,6 +12,10 @@ struct KeyPress {
         Delete = 51, // backspace
         Down = 125,
         Up = 126,
+        Home = 115,
+        End = 119,
+        PageUp = 116,
+        PageDown = 121,
         // Any code the UI has no better value for; the pager treats it as "another key".
         Unknown = 0xFFFF,
     };

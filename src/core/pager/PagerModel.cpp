@@ -1,9 +1,9 @@
 #include "pager/PagerModel.h"
 
 #include "config/ConfigStore.h"
-#include "config/Limits.h"
 #include "config/TextTrim.h"
 #include "notes/NotesStore.h"
+#include "pager/OutgoingMessage.h"
 #include "pager/TimeChoices.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -13,19 +13,7 @@
 
 namespace {
 
-const QString kUrgentPrefix = QStringLiteral("\U0001F534 URGENT: ");
-const QString kHighPrefix = QStringLiteral("\u2757 Important: ");
-const QString kTaskHead = QStringLiteral("\U0001F4CB Task for you from ");
-const QString kTaskDuePattern = QStringLiteral("dddd d MMM");
-constexpr qint64 kIndividualSpacingMs = 1500;
-
-QString urgencyPrefix(const QString &type) {
-    if (type == u"urgent")
-        return kUrgentPrefix;
-    if (type == u"high")
-        return kHighPrefix;
-    return {};
-}
+constexpr qint64 kMinuteMs = 60'000;
 
 QList<PagerAction> enabled(const QList<PagerAction> &actions) {
     QList<PagerAction> result;
@@ -34,6 +22,10 @@ QList<PagerAction> enabled(const QList<PagerAction> &actions) {
             result.append(a);
     }
     return result;
+}
+
+QStringList texts(const Choice &choice) {
+    return {choice.title, choice.detail};
 }
 
 } // namespace
@@ -55,6 +47,7 @@ void PagerModel::setCfg(const AppConfig &cfg) {
         m_indexStale = true;
     m_cfg = cfg;
     Q_EMIT cfgChanged();
+    announceRows();
 }
 
 void PagerModel::setQuery(const QString &query) {
@@ -62,6 +55,8 @@ void PagerModel::setQuery(const QString &query) {
         return;
     m_query = query;
     Q_EMIT queryChanged();
+    setSelected(0);
+    announceRows();
 }
 
 void PagerModel::setStage(const Stage &stage) {
@@ -69,6 +64,8 @@ void PagerModel::setStage(const Stage &stage) {
         return;
     m_stage = stage;
     Q_EMIT stageChanged();
+    setSelected(0);
+    announceRows();
 }
 
 void PagerModel::setSelected(qint64 selected) {
@@ -86,11 +83,15 @@ void PagerModel::setInput(const QString &input) {
 }
 
 void PagerModel::reset() {
+    // One announcement of the rows for the whole reset: the view redraws once per opening.
+    m_holdRows = true;
     setCfg(m_store.load());
     setQuery(QString());
     setInput(QString());
     setStage(Stage::people());
     setSelected(0);
+    m_holdRows = false;
+    announceRows();
 }
 
 const SearchIndex &PagerModel::index() const {
@@ -163,6 +164,17 @@ void PagerModel::move(qint64 step) {
     setSelected(next);
 }
 
+void PagerModel::moveWithin(qint64 step) {
+    const qint64 n = rowCount();
+    if (n == 0)
+        return;
+    const qint64 from = qBound<qint64>(0, m_selected, n - 1);
+    // Saturating, so that a step as long as the list cannot overflow.
+    const qint64 to =
+        step > 0 ? (step >= n - from ? n - 1 : from + step) : (-step >= from + 1 ? 0 : from + step);
+    setSelected(to);
+}
+
 void PagerModel::back() {
     if (m_stage.kind() == Stage::Kind::People) {
         close();
@@ -190,6 +202,19 @@ bool PagerModel::handleKey(const KeyPress &key) {
     case KeyPress::Up:
         move(-1);
         return true;
+    case KeyPress::PageDown:
+        moveWithin(pageRows);
+        return true;
+    case KeyPress::PageUp:
+        moveWithin(-pageRows);
+        return true;
+    case KeyPress::Home:
+    case KeyPress::End:
+        // In a text to type, Home and End move the cursor; in the lists they pick the ends.
+        if (kind != Stage::Kind::People && kind != Stage::Kind::Actions)
+            return false;
+        moveWithin(key.keyCode == KeyPress::Home ? -rowCount() : rowCount());
+        return true;
     case KeyPress::Delete:
         if (kind == Stage::Kind::People)
             return m_query.isEmpty();
@@ -215,152 +240,8 @@ bool PagerModel::handleKey(const KeyPress &key) {
     return true;
 }
 
-void PagerModel::activate(qint64 index) {
-    if (index < 0)
-        return;
-    const Stage stage = m_stage;
-    switch (stage.kind()) {
-    case Stage::Kind::People: {
-        const QList<Target> list = entries();
-        if (index < list.size()) {
-            setStage(Stage::actions(list[index]));
-            setSelected(0);
-        }
-        return;
-    }
-    case Stage::Kind::Actions: {
-        const QList<PagerAction> list = actions(stage.target());
-        if (index < list.size())
-            run(list[index], stage.target());
-        return;
-    }
-    case Stage::Kind::Compose: {
-        const QString text = m_input.trimmed();
-        if (!text.isEmpty())
-            sendText(text, stage.action().type, stage.target(), std::nullopt);
-        return;
-    }
-    case Stage::Kind::Meeting: {
-        const QList<Choice> list = meetingChoices();
-        if (index >= list.size() || !list[index].date)
-            return;
-        const QString subject = trimHorizontal(m_input).isEmpty() ? defaultMeetingSubject : m_input;
-        m_teams.meeting(m_cfg, people(stage.target()), subject, *list[index].date,
-                        m_cfg.meetingMinutes);
-        close();
-        return;
-    }
-    case Stage::Kind::Task: {
-        const QList<Choice> list = taskChoices();
-        const QString text = m_input.trimmed();
-        if (index >= list.size() || text.isEmpty())
-            return;
-        const QString sender = m_cfg.myName.isEmpty() ? QStringLiteral("me") : m_cfg.myName;
-        QString message = kTaskHead + sender;
-        if (const std::optional<QDateTime> &due = list[index].date)
-            message += QStringLiteral(" \u00B7 due ") + QLocale().toString(*due, kTaskDuePattern);
-        message += u'\n' + text;
-        sendText(message, QStringLiteral("plain"), stage.target(), std::nullopt);
-        return;
-    }
-    }
-}
-
-void PagerModel::run(const PagerAction &action, const Target &target) {
-    const QList<Contact> reach = reachable(target);
-    const QString &type = action.type;
-    if (reach.isEmpty() && type != u"note") {
-        close();
-        if (target.isGroup()) {
-            Q_EMIT alertRequested(QStringLiteral("\u201C") + target.name() +
-                                      QStringLiteral("\u201D has no one to contact"),
-                                  QStringLiteral("Add people with a work email to this group in "
-                                                 "Settings \u203A Groups."));
-        } else {
-            Q_EMIT alertRequested(target.name() + QStringLiteral(" has no work email"),
-                                  QStringLiteral("Add the email they sign in to Teams with, in "
-                                                 "Settings \u203A People."));
-        }
-        return;
-    }
-
-    if (type == u"call" || type == u"video") {
-        m_teams.call(m_cfg, reach, type == u"video");
-        close();
-    } else if (type == u"chat") {
-        const std::optional<QString> topic =
-            target.isGroup() ? std::optional<QString>(target.group().name) : std::nullopt;
-        m_teams.chat(m_cfg, reach, topic, std::nullopt);
-        close();
-    } else if (type == u"custom") {
-        setInput(QString());
-        setStage(Stage::compose(target, action));
-    } else if (type == u"meeting") {
-        setInput(defaultMeetingSubject);
-        setSelected(0);
-        setStage(Stage::meeting(target));
-    } else if (type == u"task") {
-        setInput(QString());
-        setSelected(0);
-        setStage(Stage::task(target));
-    } else if (type == u"note") {
-        close();
-        Q_EMIT notesRequested(target.notesKey(), target.name(), subtitle(target));
-    } else {
-        const QString templ = action.text.value_or(action.label);
-        const std::optional<Contact> contact =
-            target.isPerson() ? std::optional<Contact>(target.contact()) : std::nullopt;
-        const std::optional<QString> groupName =
-            target.isGroup() ? std::optional<QString>(target.group().name) : std::nullopt;
-        sendText(m_teams.fill(templ, contact, groupName, m_cfg.myName), type, target, templ);
-    }
-}
-
-void PagerModel::sendText(const QString &text, const QString &type, const Target &to,
-                          const std::optional<QString> &templ) {
-    const QString prefix = urgencyPrefix(type);
-    const QString body = prefix + text;
-    const QList<Contact> reach = reachable(to);
-    close();
-    if (reach.isEmpty())
-        return;
-    m_teams.requestKeyboardOnce(m_cfg);
-
-    if (to.isGroup() && to.group().sendsIndividually()) {
-        QList<std::pair<Contact, QString>> pairs;
-        for (const Contact &person : reach) {
-            pairs.append(
-                {person,
-                 templ ? prefix + m_teams.fill(*templ, person, std::nullopt, m_cfg.myName) : body});
-        }
-        sendEach(std::move(pairs));
-        return;
-    }
-    const std::optional<QString> topic =
-        to.isGroup() ? std::optional<QString>(to.group().name) : std::nullopt;
-    m_teams.send(m_cfg, reach, topic, body);
-}
-
-void PagerModel::sendEach(QList<std::pair<Contact, QString>> pairs) {
-    if (pairs.isEmpty())
-        return;
-    const auto [person, message] = pairs.takeFirst();
-    const qint64 spacing = Limits::pasteDelayMs(m_cfg.pasteDelayMs) + kIndividualSpacingMs;
-    m_teams.send(m_cfg, {person}, std::nullopt, message);
-    if (pairs.isEmpty())
-        return;
-    // Carries on after the pager has closed; ends quietly if the model is gone.
-    m_scheduler.after(spacing, this, [this, rest = std::move(pairs)] { sendEach(rest); });
-}
-
-QString PagerModel::subtitle(const Target &target) const {
-    if (target.isPerson())
-        return target.contact().subtitle();
-    return QStringLiteral("Group \u00B7 ") + QString::number(m_cfg.members(target.group()).size()) +
-           QStringLiteral(" people");
-}
-
 void PagerModel::close() {
+    ++m_rowsGeneration; // nobody looks at the rows of a closed pager
     Q_EMIT closeRequested();
 }
 
@@ -370,11 +251,68 @@ QList<Contact> PagerModel::people(const Target &target) const {
     return m_cfg.members(target.group());
 }
 
-QList<Contact> PagerModel::reachable(const Target &target) const {
-    QList<Contact> result;
-    for (const Contact &c : people(target)) {
-        if (c.hasEmail())
-            result.append(c);
+void PagerModel::announceRows() {
+    if (m_holdRows)
+        return;
+    ++m_rowsGeneration;
+    m_shownTimedRows = timedRows();
+    Q_EMIT rowsChanged();
+    scheduleRowCheck();
+}
+
+QList<QStringList> PagerModel::timedRows() const {
+    QList<QStringList> rows;
+    switch (m_stage.kind()) {
+    case Stage::Kind::Meeting:
+        for (const Choice &c : meetingChoices())
+            rows.append(texts(c));
+        break;
+    case Stage::Kind::Task:
+        for (const Choice &c : taskChoices())
+            rows.append(texts(c));
+        break;
+    case Stage::Kind::Actions:
+        for (const PagerAction &a : actions(m_stage.target()))
+            rows.append({a.label, preview(a, m_stage.target()).value_or(QString())});
+        break;
+    case Stage::Kind::People:
+    case Stage::Kind::Compose:
+        break;
     }
-    return result;
+    return rows;
+}
+
+void PagerModel::scheduleRowCheck() {
+    if (m_shownTimedRows.isEmpty())
+        return;
+    // Just past the next whole minute: every time row and "{time}" changes on one.
+    const qint64 ms = m_clock.now().toMSecsSinceEpoch();
+    const qint64 intoMinute = ((ms % kMinuteMs) + kMinuteMs) % kMinuteMs;
+    const quint64 generation = m_rowsGeneration;
+    m_scheduler.after(kMinuteMs - intoMinute + 1, this,
+                      [this, generation] { checkRows(generation); });
+}
+
+void PagerModel::checkRows(quint64 generation) {
+    if (generation != m_rowsGeneration)
+        return;
+    QList<QStringList> now = timedRows();
+    if (now == m_shownTimedRows) {
+        scheduleRowCheck();
+        return;
+    }
+    // Keep the highlight on the row it was on when that row is still there under its title;
+    // a row that is gone leaves it where it is, within the list.
+    const qint64 was = m_selected;
+    qint64 keep = qMin<qint64>(was, qMax<qint64>(0, now.size() - 1));
+    if (was >= 0 && was < m_shownTimedRows.size()) {
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            if (now[i].first() == m_shownTimedRows[was].first()) {
+                keep = i;
+                break;
+            }
+        }
+    }
+    announceRows();
+    setSelected(keep);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppConfig.h"
+#include "pager/ActionType.h"
 #include "pager/Choice.h"
 #include "pager/KeyPress.h"
 #include "pager/SearchIndex.h"
@@ -8,6 +9,7 @@
 #include "pager/Target.h"
 
 #include <QObject>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -19,11 +21,15 @@ class Teams;
 
 // The pager's state machine: what each stage lists, what a pick does and how keys move between
 // stages. Views observe the published fields (cfg, query, stage, selected, input) through their
-// signals; what needs a window leaves as a request signal.
+// signals and redraw the rows on rowsChanged; what needs a window leaves as a request signal.
+// The model alone owns its rules: a new stage or search puts the highlight back on the first row,
+// and rows that follow the clock are announced again when the clock moves them.
 class PagerModel : public QObject {
     Q_OBJECT
 public:
     static inline const QString defaultMeetingSubject = QStringLiteral("Quick meeting");
+    // How far Page Up and Page Down move the highlight: about one list's height of rows.
+    static constexpr qint64 pageRows = 8;
 
     PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &notes, Teams &teams,
                const Clock &clock, Scheduler &scheduler, QObject *parent = nullptr);
@@ -55,6 +61,8 @@ public:
     qint64 rowCount() const;
     // Moves the highlight, wrapping around at both ends.
     void move(qint64 step);
+    // Moves the highlight by a page, or to the first or last row, stopping at the ends.
+    void moveWithin(qint64 step);
     // One step back; on the people stage this closes the pager.
     void back();
     // True when the model consumed the key; false lets the text field have it.
@@ -63,7 +71,17 @@ public:
     void activate(qint64 index);
 
     void run(const PagerAction &action, const Target &target);
-    void sendText(const QString &text, const QString &type, const Target &to,
+    // The round buttons of a person row: call at once, open the notes, list the actions.
+    void call(const Target &target);
+    void openNotes(const Target &target);
+    void showActions(const Target &target);
+
+    // What picking a message template would send, as its row shows it ("URGENT · " for urgent
+    // ones; "To each: " and the first person's own text for a group written to one by one).
+    // Absent for actions that send no template.
+    std::optional<QString> preview(const PagerAction &action, const Target &target) const;
+
+    void sendText(const QString &text, ActionType type, const Target &to,
                   const std::optional<QString> &templ);
     // One chat per (person, message), spaced by the paste delay plus 1500 ms.
     void sendEach(QList<std::pair<Contact, QString>> pairs);
@@ -76,6 +94,11 @@ Q_SIGNALS:
     void stageChanged();
     void selectedChanged();
     void inputChanged();
+    // The rows of the current stage may read differently: a new stage, search or configuration,
+    // or the clock moved on (time rows, and previews with the time in them).
+    void rowsChanged();
+    // A message going to each person of a group separately: `sent` of `total` chats opened so far.
+    void sendingProgress(const QString &groupName, int sent, int total);
 
     // The pager should close.
     void closeRequested();
@@ -87,8 +110,15 @@ Q_SIGNALS:
 private:
     void close();
     QList<Contact> people(const Target &target) const;
-    QList<Contact> reachable(const Target &target) const;
     const SearchIndex &index() const;
+    QString fillTemplate(const PagerAction &action, const Target &target) const;
+    void sendEachOf(const QString &groupName, QList<std::pair<Contact, QString>> pairs, int total);
+
+    // Rows that follow the clock: announced again when they change, checked each minute.
+    void announceRows();
+    void scheduleRowCheck();
+    void checkRows(quint64 generation);
+    QList<QStringList> timedRows() const;
 
     AppConfig m_cfg;
     QString m_query;
@@ -101,6 +131,10 @@ private:
     Teams &m_teams;
     const Clock &m_clock;
     Scheduler &m_scheduler;
+
+    QList<QStringList> m_shownTimedRows;
+    quint64 m_rowsGeneration = 0;
+    bool m_holdRows = false;
 
     mutable SearchIndex m_index;
     mutable bool m_indexStale = true;

@@ -10,9 +10,12 @@ const QString kMeetingPattern = QStringLiteral("dddd d MMM, h:mm AP");
 const QString kTaskPattern = QStringLiteral("dddd d MMM");
 constexpr qint64 kFiveMinutesMs = 300'000;
 
-// The zone the dates of a list live in: that of the instant they are computed from.
+// The zone the dates of a list live in: that of the instant they are computed from. A broken
+// system zone (an unknown TZ, a missing zone file) would make every date invalid, and links
+// would carry empty times: UTC stands in for it.
 QTimeZone zoneOf(const QDateTime &instant) {
-    return instant.timeZone();
+    const QTimeZone zone = instant.timeZone();
+    return zone.isValid() ? zone : QTimeZone::utc();
 }
 
 QDateTime startOfDay(const QDate &day, const QTimeZone &zone) {

@@ -61,6 +61,16 @@ QString wellFormed(const QString &text) {
     return result;
 }
 
+// Hours and minutes in the locale's short time style. Some locales' short style has seconds
+// (the C locale's is "HH:mm:ss"); a message says when, not to the second.
+QString shortTime(const QTime &time) {
+    const QLocale locale;
+    static const QRegularExpression seconds(QStringLiteral("[:.]?ss?(?:[.,]z+)?"));
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    pattern.remove(seconds);
+    return locale.toString(time, pattern.trimmed());
+}
+
 QString replacePrefix(const QString &link, const QString &prefix, const QString &with) {
     return with + link.mid(prefix.size());
 }
@@ -149,7 +159,7 @@ QString Teams::fill(const QString &templ, const std::optional<Contact> &contact,
     text.replace(QStringLiteral("{firstName}"), firstName);
     text.replace(QStringLiteral("{name}"), name);
     text.replace(QStringLiteral("{me}"), me);
-    text.replace(QStringLiteral("{time}"), QLocale().toString(now.time(), QLocale::ShortFormat));
+    text.replace(QStringLiteral("{time}"), shortTime(now.time()));
     return text;
 }
 
@@ -172,11 +182,15 @@ void Teams::open(const QString &link) {
         m_desktop.beep();
         return;
     }
-    if (m_desktop.openUrl(*url) || !text.startsWith(appBase))
+    if (m_desktop.openUrl(*url))
         return;
     // Teams is there but refused the link: the web client gets a second chance.
-    if (const std::optional<QUrl> web = validUrl(replacePrefix(text, appBase, webBase())))
-        m_desktop.openUrl(*web);
+    if (text.startsWith(appBase)) {
+        const std::optional<QUrl> web = validUrl(replacePrefix(text, appBase, webBase()));
+        if (web && m_desktop.openUrl(*web))
+            return;
+    }
+    Q_EMIT openFailed();
 }
 
 void Teams::chat(const AppConfig &cfg, const QList<Contact> &people,

@@ -65,7 +65,7 @@ public:
     // Whether an application is registered for Teams app links.
     bool appInstalled() const;
     // Opens a link: app links go to the web when no Teams app is installed or it refuses them;
-    // an invalid link only beeps.
+    // an invalid link only beeps; when nothing takes it, openFailed says so.
     void open(const QString &link);
 
     void chat(const AppConfig &cfg, const QList<Contact> &people,
@@ -88,6 +88,10 @@ public:
 
     // Whether `appId` is exactly one of the Teams application identifiers.
     bool isTeamsApp(const QString &appId) const;
+
+Q_SIGNALS:
+    // Nothing took a link: no Teams app and no web browser opened it, so nothing happened at all.
+    void openFailed();
 
 private:
     Desktop &m_desktop;

@@ -1,13 +1,15 @@
 #include "fake/FakeHotkeyBackend.h"
 
-bool FakeHotkeyBackend::grab(quint32 keyCode, quint32 modifiers) {
+HotkeyResult FakeHotkeyBackend::grab(quint32 keyCode, quint32 modifiers) {
     const KeyCombination combination{keyCode, modifiers};
     m_requests.append(combination);
     m_grabbed.reset();
+    if (m_refusal)
+        return HotkeyResult::failed(*m_refusal);
     if (m_taken.contains(combination))
-        return false;
+        return HotkeyResult::failed(HotkeyFailure::Taken);
     m_grabbed = combination;
-    return true;
+    return HotkeyResult::ok();
 }
 
 void FakeHotkeyBackend::ungrab() {
@@ -18,4 +20,9 @@ void FakeHotkeyBackend::ungrab() {
 void FakeHotkeyBackend::press(const KeyCombination &combination) {
     if (m_grabbed == combination)
         Q_EMIT pressed();
+}
+
+void FakeHotkeyBackend::loseGrab(HotkeyFailure reason) {
+    m_grabbed.reset();
+    Q_EMIT failed(reason);
 }

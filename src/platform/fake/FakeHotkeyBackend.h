@@ -11,8 +11,9 @@ class FakeHotkeyBackend final : public HotkeyBackend {
 public:
     using HotkeyBackend::HotkeyBackend;
 
-    bool grab(quint32 keyCode, quint32 modifiers) override;
+    HotkeyResult grab(quint32 keyCode, quint32 modifiers) override;
     void ungrab() override;
+    bool desktopDecidesKey() const override { return m_desktopDecides; }
 
     // What is grabbed now, if anything.
     std::optional<KeyCombination> grabbed() const { return m_grabbed; }
@@ -20,15 +21,22 @@ public:
     QList<KeyCombination> grabRequests() const { return m_requests; }
     int ungrabCount() const { return m_ungrabs; }
 
-    // Combinations "another application" holds: grabbing them is refused.
+    // Combinations "another application" holds: grabbing them is refused as taken.
     void setTaken(const QList<KeyCombination> &taken) { m_taken = taken; }
+    // Every grab from now on fails for this reason (nothing: grabs succeed again).
+    void setRefusal(std::optional<HotkeyFailure> reason) { m_refusal = reason; }
+    void setDesktopDecidesKey(bool decides) { m_desktopDecides = decides; }
 
     // The user presses a combination; only the grabbed one is reported.
     void press(const KeyCombination &combination);
+    // The desktop takes the grabbed combination away later.
+    void loseGrab(HotkeyFailure reason);
 
 private:
     std::optional<KeyCombination> m_grabbed;
     QList<KeyCombination> m_requests;
     QList<KeyCombination> m_taken;
+    std::optional<HotkeyFailure> m_refusal;
+    bool m_desktopDecides = false;
     int m_ungrabs = 0;
 };

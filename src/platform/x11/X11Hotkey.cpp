@@ -43,16 +43,15 @@ X11Hotkey::~X11Hotkey() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool X11Hotkey::grab(quint32 keyCode, quint32 modifiers) {
+HotkeyResult X11Hotkey::grab(quint32 keyCode, quint32 modifiers) {
     ungrab();
     if (!m_x11)
-        return false;
+        return HotkeyResult::failed(HotkeyFailure::NoSession);
     m_wanted = KeyCombination{keyCode, modifiers};
-    if (!grabKeys()) {
+    const HotkeyResult result = grabKeys();
+    if (!result)
         m_wanted.reset();
-        return false;
-    }
-    return true;
+    return result;
 }
 
 void X11Hotkey::ungrab() {
@@ -60,11 +59,11 @@ void X11Hotkey::ungrab() {
     m_wanted.reset();
 }
 
-bool X11Hotkey::grabKeys() {
+HotkeyResult X11Hotkey::grabKeys() {
     const X11Keymap keymap = X11Keymap::fetch(m_x11.connection);
     const QList<quint8> keycodes = keymap.keycodesFor(X11Keys::keysymForKeyCode(m_wanted->keyCode));
     if (keycodes.isEmpty())
-        return false;
+        return HotkeyResult::failed(HotkeyFailure::KeyNotOnKeyboard);
     const quint16 numLock = keymap.modifierMaskFor(Keysym::NumLock);
     m_modifiers = X11Keys::modifierMask(m_wanted->modifiers);
     m_lockMask = quint16(XCB_MOD_MASK_LOCK | numLock);
@@ -94,9 +93,9 @@ bool X11Hotkey::grabKeys() {
     m_repeats.reset();
     if (refused) {
         releaseKeys();
-        return false;
+        return HotkeyResult::failed(HotkeyFailure::Taken);
     }
-    return true;
+    return HotkeyResult::ok();
 }
 
 void X11Hotkey::releaseKeys() {
@@ -121,7 +120,12 @@ void X11Hotkey::regrabSoon() {
         if (!m_wanted)
             return;
         releaseKeys();
-        grabKeys();
+        // A layout without the key is often a passing one: the next switch grabs again. A
+        // combination another program took meanwhile is lost for good.
+        if (const HotkeyResult result = grabKeys(); result.failure() == HotkeyFailure::Taken) {
+            m_wanted.reset();
+            Q_EMIT failed(HotkeyFailure::Taken);
+        }
     });
 }
 

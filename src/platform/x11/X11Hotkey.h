@@ -11,13 +11,13 @@
 
 // The global shortcut on X11: a passive key grab on the root window through Qt's own xcb
 // connection, whose events reach us through Qt's native event filter on the main thread.
-// Without an X11 session every grab is refused.
+// Without an X11 session every grab is refused as such.
 class X11Hotkey final : public HotkeyBackend, private QAbstractNativeEventFilter {
 public:
     explicit X11Hotkey(QObject *parent = nullptr);
     ~X11Hotkey() override;
 
-    bool grab(quint32 keyCode, quint32 modifiers) override;
+    HotkeyResult grab(quint32 keyCode, quint32 modifiers) override;
     void ungrab() override;
 
 private:
@@ -28,7 +28,7 @@ private:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     // Grabs m_wanted on the current keymap; on refusal nothing stays grabbed.
-    bool grabKeys();
+    HotkeyResult grabKeys();
     void releaseKeys();
     void regrabSoon();
     bool isGrabbedKeycode(quint8 keycode) const;

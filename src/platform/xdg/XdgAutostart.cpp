@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -35,6 +36,20 @@ QHash<QString, QString> desktopEntry(const QString &path) {
 XdgAutostart::XdgAutostart(QString program, QString entryFile)
     : m_program(std::move(program))
     , m_entryFile(std::move(entryFile)) {}
+
+QString XdgAutostart::installedProgram(const QString &running, const QString &onPath) {
+    const QString beside = QFileInfo(running).absolutePath() +
+                           QStringLiteral("/../share/applications/app.hailstand.Hailstand.desktop");
+    if (QFileInfo::exists(beside))
+        return running;
+    const QString found =
+        onPath.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("hailstand")) : onPath;
+    return found.isEmpty() ? running : found;
+}
+
+QString XdgAutostart::installedProgram() {
+    return installedProgram(QCoreApplication::applicationFilePath(), QString());
+}
 
 QString XdgAutostart::defaultEntryFile() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");

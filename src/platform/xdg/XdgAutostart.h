@@ -11,7 +11,7 @@ class XdgAutostart final : public LoginItem {
 public:
     // `program` is the absolute path of the executable to start; `entryFile` where the entry
     // lives.
-    explicit XdgAutostart(QString program = QCoreApplication::applicationFilePath(),
+    explicit XdgAutostart(QString program = installedProgram(),
                           QString entryFile = defaultEntryFile());
 
     // Whether the entry exists and the session will act on it (not Hidden, not disabled).
@@ -21,6 +21,12 @@ public:
 
     QString entryFile() const { return m_entryFile; }
 
+    // The program a login should start: the running one when it is an installed copy (its
+    // desktop entry lies in ../share/applications beside it), otherwise `onPath` (the
+    // "hailstand" the PATH finds) when there is one, so that a run from a build folder does not
+    // tie the login to that folder. Only without any installed copy is it the running one.
+    static QString installedProgram(const QString &running, const QString &onPath);
+    static QString installedProgram();
     // $XDG_CONFIG_HOME/autostart/hailstand.desktop, with ~/.config when that is unset.
     static QString defaultEntryFile();
     // The program as the Exec value of a desktop entry: one quoted argument, with the escapes

@@ -67,6 +67,13 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_shortcut = new QComboBox;
     m_shortcut->setObjectName(QStringLiteral("shortcut"));
     firstForm->addRow(QStringLiteral("Shortcut to open the pager"), m_shortcut);
+    m_shortcutNote = new QLabel;
+    m_shortcutNote->setObjectName(QStringLiteral("shortcutNote"));
+    m_shortcutNote->setTextFormat(Qt::PlainText);
+    m_shortcutNote->setWordWrap(true);
+    m_shortcutNote->setForegroundRole(QPalette::PlaceholderText);
+    m_shortcutNote->hide();
+    firstForm->addRow(QString(), m_shortcutNote);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("myName"));
     firstForm->addRow(QStringLiteral("Your name (used in task messages)"), m_name);
@@ -179,6 +186,11 @@ void GeneralTab::refresh() {
     }
     setQuietly(m_meeting, int(std::clamp<qint64>(cfg.meetingMinutes, INT_MIN, INT_MAX)));
     showPermission();
+}
+
+void GeneralTab::setShortcutNote(const QString &note) {
+    m_shortcutNote->setText(note);
+    m_shortcutNote->setVisible(!note.isEmpty());
 }
 
 void GeneralTab::showShortcut() {

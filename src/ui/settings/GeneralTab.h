@@ -28,6 +28,8 @@ public:
 
     // Shows what the model holds now.
     void refresh();
+    // A line under the shortcut, for what the desktop does with it; hidden while empty.
+    void setShortcutNote(const QString &note);
 
 Q_SIGNALS:
     void websiteRequested();
@@ -40,6 +42,7 @@ private:
     SettingsModel &m_model;
     LoginItem &m_loginItem;
     QComboBox *m_shortcut = nullptr;
+    QLabel *m_shortcutNote = nullptr;
     QLineEdit *m_name = nullptr;
     QCheckBox *m_login = nullptr;
     QCheckBox *m_autoSend = nullptr;

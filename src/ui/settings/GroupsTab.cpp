@@ -88,6 +88,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     auto *left = new QVBoxLayout;
     m_groups = new QListWidget;
     m_groups->setObjectName(QStringLiteral("groupList"));
+    m_groups->setAccessibleName(QStringLiteral("Groups"));
     m_groups->setFixedWidth(kListWidth);
     m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_groups->setItemDelegate(new GroupRowDelegate(m_groups));
@@ -131,6 +132,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     m_noMembers->setObjectName(QStringLiteral("noMembers"));
     m_members = new QListWidget;
     m_members->setObjectName(QStringLiteral("members"));
+    m_members->setAccessibleName(QStringLiteral("Members"));
     m_members->setSelectionMode(QAbstractItemView::NoSelection);
     membersLayout->addWidget(m_noMembers);
     membersLayout->addWidget(m_members);

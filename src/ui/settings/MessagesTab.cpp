@@ -112,6 +112,7 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
 
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("actions"));
+    m_list->setAccessibleName(QStringLiteral("Messages offered after a pick"));
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setDefaultDropAction(Qt::MoveAction);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

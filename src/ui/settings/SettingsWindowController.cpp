@@ -32,8 +32,15 @@ void SettingsWindowController::create() {
         m_view->move(frame.topLeft());
     }
     m_view->general()->setFocus();
+    m_view->general()->setShortcutNote(m_shortcutNote);
     connect(m_view, &SettingsView::websiteRequested, this,
             &SettingsWindowController::websiteRequested);
+}
+
+void SettingsWindowController::setShortcutNote(const QString &note) {
+    m_shortcutNote = note;
+    if (m_view)
+        m_view->general()->setShortcutNote(note);
 }
 
 void SettingsWindowController::show() {

@@ -28,6 +28,9 @@ public:
     void show();
     void show(SettingsView::Tab tab);
 
+    // A line under the shortcut in the General tab (where the desktop decides the final key).
+    void setShortcutNote(const QString &note);
+
     // The window, once it has been made.
     SettingsView *view() const { return m_view; }
 
@@ -41,5 +44,6 @@ private:
     LoginItem &m_loginItem;
     Desktop &m_desktop;
     QString m_website;
+    QString m_shortcutNote;
     QPointer<SettingsView> m_view;
 };

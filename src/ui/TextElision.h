@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QString>
+
+// Eliding that costs no more for a megabyte of text than for a line: only as much of the text as
+// could ever be visible in the width is laid out.
+namespace TextElision {
+
+// `text` cut to `width` pixels with "…" at its end, as QFontMetrics::elidedText does.
+QString elideRight(const QFontMetrics &metrics, const QString &text, int width);
+
+} // namespace TextElision

@@ -1,0 +1,159 @@
+#include "AppDelegate.h"
+#include "TestFiles.h"
+#include "fake/FakeHotkeyBackend.h"
+#include "fake/RecordingDesktop.h"
+#include "fake/RecordingLoginItem.h"
+#include "settings/SettingsWindowController.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const KeyCombination CtrlOptSpace{49, Shortcut::Control | Shortcut::Option};
+
+// The alerts on screen, as "message | informative text".
+QStringList alerts() {
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            shown << box->text() + QStringLiteral(" | ") + box->informativeText();
+    }
+    return shown;
+}
+
+// Closes the alert on screen; the next one, if any, shows after it.
+void closeAlerts() {
+    const auto closeAll = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                box->close();
+        }
+        return alerts().isEmpty();
+    };
+    QTRY_VERIFY(closeAll());
+}
+} // namespace
+
+// The program's shell with fake desktop services, on a desktop without a tray (offscreen).
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    FakeHotkeyBackend *m_hotkey = nullptr;
+    std::unique_ptr<AppDelegate> m_delegate;
+
+    void launch(bool firstRun, bool desktopDecidesKey = false) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!firstRun)
+            TestFiles::write(m_folder->filePath("Hailstand/settings.json"),
+                             R"({"SetupComplete": true})");
+        auto hotkey = std::make_unique<FakeHotkeyBackend>();
+        m_hotkey = hotkey.get();
+        m_hotkey->setTaken({CtrlOptSpace});
+        m_hotkey->setDesktopDecidesKey(desktopDecidesKey);
+        m_delegate = std::make_unique<AppDelegate>(
+            AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey),
+                                  std::make_unique<RecordingLoginItem>()},
+            ProgramFolder(m_folder->filePath("Hailstand")));
+        m_delegate->launch();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup() {
+        closeAlerts();
+        m_delegate.reset();
+        m_folder.reset();
+    }
+
+    // Without a tray, the welcome tells how else to open the pager.
+    void welcomeWithoutATrayNamesTheToggleCommand() {
+        launch(true);
+        // The taken shortcut first, then — one alert at a time — the welcome.
+        QTRY_COMPARE(alerts().size(), 1);
+        QVERIFY(alerts().first().startsWith(u"That shortcut is not available"));
+        closeAlerts();
+        QTRY_COMPARE(alerts().filter("Welcome to Hailstand").size(), 1);
+        QCOMPARE(alerts().size(), 1);
+        const QString welcome = alerts().filter("Welcome to Hailstand").value(0);
+        QVERIFY2(welcome.contains("Then press Ctrl+Alt+Space from any app to open the pager."),
+                 qPrintable(welcome));
+        QVERIFY2(welcome.contains("no tray icon"), qPrintable(welcome));
+        QVERIFY2(welcome.contains("hailstand --toggle"), qPrintable(welcome));
+    }
+
+    // A taken shortcut is tried again, without a word, when the settings are opened.
+    void takenShortcutIsRetriedQuietlyWhenTheSettingsOpen() {
+        launch(false);
+        QTRY_COMPARE(alerts(), QStringList{"That shortcut is not available | Ctrl+Alt+Space is "
+                                           "used by another application. Pick another one in "
+                                           "Settings \u203A General."});
+        closeAlerts();
+        m_delegate->openSettings(); // still taken: nothing is said
+        QTest::qWait(100);
+        QCOMPARE(alerts(), QStringList());
+        QCOMPARE(m_hotkey->grabRequests().size(), 2);
+
+        m_hotkey->setTaken({});
+        m_delegate->openSettings();
+        QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
+        QTest::qWait(100);
+        QCOMPARE(alerts(), QStringList());
+    }
+
+    // A shortcut the desktop takes back later (its portal refused it) is reported as such.
+    void shortcutLostLaterIsReported() {
+        launch(false);
+        QTRY_COMPARE(alerts().size(), 1);
+        closeAlerts();
+        m_hotkey->setTaken({});
+        m_delegate->openSettings();
+        QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
+        m_hotkey->loseGrab(HotkeyFailure::PortalRefused);
+        QTRY_COMPARE(alerts().size(), 1);
+        QVERIFY2(alerts().first().startsWith("That shortcut is not available | The desktop did "
+                                             "not allow Ctrl+Alt+Space"),
+                 qPrintable(alerts().first()));
+        QVERIFY(alerts().first().contains("hailstand --toggle"));
+    }
+
+    // Where the desktop decides the final key, the settings say so beside the shortcut.
+    void settingsSayWhenTheDesktopDecidesTheKey_data() {
+        QTest::addColumn<bool>("desktopDecides");
+        QTest::newRow("portal") << true;
+        QTest::newRow("X11 grab") << false;
+    }
+    void settingsSayWhenTheDesktopDecidesTheKey() {
+        QFETCH(bool, desktopDecides);
+        launch(false, desktopDecides);
+        closeAlerts();
+        m_delegate->openSettings();
+        auto *note = m_delegate->settingsWindow().view()->findChild<QLabel *>("shortcutNote");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible(), desktopDecides);
+        if (desktopDecides)
+            QVERIFY2(note->text().contains("desktop has the last word"), qPrintable(note->text()));
+    }
+
+    // Reasons other than "taken" do not come and go by themselves: no more retries.
+    void otherFailuresAreNotRetried() {
+        launch(false);
+        QTRY_COMPARE(alerts().size(), 1);
+        closeAlerts();
+        m_hotkey->setRefusal(HotkeyFailure::NoSession);
+        m_delegate->openSettings(); // retried once, as it was taken
+        QCOMPARE(m_hotkey->grabRequests().size(), 2);
+        m_delegate->openSettings(); // now there is no session to grab on: left alone
+        QCOMPARE(m_hotkey->grabRequests().size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(alerts(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestAppDelegate)
+#include "tst_AppDelegate.moc"

@@ -1,0 +1,192 @@
+// A small stand-in for the desktop portal's GlobalShortcuts interface (version 1 or 2), for the
+// tests on a private session bus, as the fake Teams stands in for Teams. It answers requests the
+// documented way (a Response signal on the request object), binds what it is asked to with the
+// preferred trigger, and takes orders from the test on its own control interface.
+//
+//   test_portal [--version N] [--refuse]
+#include "portal/PortalShortcut.h"
+
+#include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDateTime>
+#include <QTimer>
+
+namespace {
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+struct Session {
+    QString path;
+    PortalShortcuts shortcuts;
+};
+} // namespace
+
+// The state of the portal, shared by its interfaces.
+class Portal : public QObject {
+    Q_OBJECT
+public:
+    uint version = 2;
+    bool refuse = false;
+    QList<Session> sessions;
+    QStringList bindings;             // "session|id|preferred trigger", in order
+    QObject *sessionObject = nullptr; // answers Close on every session's path
+
+    Session *session(const QString &path) {
+        for (Session &s : sessions) {
+            if (s.path == path)
+                return &s;
+        }
+        return nullptr;
+    }
+
+    // Answers a request on its object, after the method call's own reply has gone out.
+    QDBusObjectPath respond(const QDBusMessage &call, const QVariantMap &options, uint response,
+                            const QVariantMap &results) {
+        QString sender = call.service().mid(1);
+        sender.replace(u'.', u'_');
+        const QString path = kPath + QStringLiteral("/request/") + sender + u'/' +
+                             options.value(QStringLiteral("handle_token")).toString();
+        QTimer::singleShot(0, this, [path, response, results] {
+            QDBusMessage signal = QDBusMessage::createSignal(
+                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            signal << response << results;
+            QDBusConnection::sessionBus().send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+};
+
+class GlobalShortcutsAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit GlobalShortcutsAdaptor(Portal *portal)
+        : QDBusAbstractAdaptor(portal)
+        , m_portal(portal) {}
+    uint version() const { return m_portal->version; }
+
+public Q_SLOTS:
+    QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &call) {
+        QString sender = call.service().mid(1);
+        sender.replace(u'.', u'_');
+        const QString path = kPath + QStringLiteral("/session/") + sender + u'/' +
+                             options.value(QStringLiteral("session_handle_token")).toString();
+        m_portal->sessions.append({path, {}});
+        QDBusConnection::sessionBus().registerObject(path, m_portal->sessionObject,
+                                                     QDBusConnection::ExportAllSlots);
+        return m_portal->respond(call, options, 0, {{QStringLiteral("session_handle"), path}});
+    }
+
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath &sessionHandle,
+                                  const QList<PortalShortcut> &shortcuts, const QString &,
+                                  const QVariantMap &options, const QDBusMessage &call) {
+        Session *session = m_portal->session(sessionHandle.path());
+        if (!session || m_portal->refuse)
+            return m_portal->respond(call, options, session ? 1 : 2, {});
+        PortalShortcuts bound;
+        for (const PortalShortcut &shortcut : shortcuts) {
+            const QString trigger =
+                shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
+            m_portal->bindings << session->path + u'|' + shortcut.id + u'|' + trigger;
+            bound.append({shortcut.id,
+                          {{QStringLiteral("description"),
+                            shortcut.properties.value(QStringLiteral("description"))},
+                           {QStringLiteral("trigger_description"), trigger}}});
+        }
+        session->shortcuts = bound;
+        return m_portal->respond(call, options, 0,
+                                 {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+    }
+
+Q_SIGNALS:
+    void Activated(const QDBusObjectPath &session_handle, const QString &shortcut_id,
+                   qulonglong timestamp, const QVariantMap &options);
+
+private:
+    Portal *m_portal;
+};
+
+// Closing a session: registered on each session's path.
+class SessionObject : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
+public:
+    explicit SessionObject(Portal *portal)
+        : m_portal(portal) {}
+
+public Q_SLOTS:
+    void Close(const QDBusMessage &call) {
+        m_portal->sessions.removeIf([&](const Session &s) { return s.path == call.path(); });
+        QDBusConnection::sessionBus().unregisterObject(call.path());
+    }
+
+private:
+    Portal *m_portal;
+};
+
+// What the test asks of the portal.
+class Control : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.hailstand.TestPortal")
+public:
+    Control(Portal *portal, GlobalShortcutsAdaptor *shortcuts)
+        : m_portal(portal)
+        , m_shortcuts(shortcuts) {}
+
+public Q_SLOTS:
+    QStringList Bindings() { return m_portal->bindings; }
+    QStringList OpenSessions() {
+        QStringList paths;
+        for (const Session &s : std::as_const(m_portal->sessions))
+            paths << s.path;
+        return paths;
+    }
+    void SetRefuse(bool refuse) { m_portal->refuse = refuse; }
+    // The user presses the key the desktop bound to `id` in any open session.
+    int Activate(const QString &id) {
+        int sent = 0;
+        for (const Session &s : std::as_const(m_portal->sessions)) {
+            for (const PortalShortcut &shortcut : s.shortcuts) {
+                if (shortcut.id == id) {
+                    Q_EMIT m_shortcuts->Activated(QDBusObjectPath(s.path), id,
+                                                  quint64(QDateTime::currentMSecsSinceEpoch()), {});
+                    ++sent;
+                }
+            }
+        }
+        return sent;
+    }
+
+private:
+    Portal *m_portal;
+    GlobalShortcutsAdaptor *m_shortcuts;
+};
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    registerPortalShortcutTypes();
+    Portal portal;
+    const QStringList args = app.arguments();
+    if (const qsizetype i = args.indexOf(QStringLiteral("--version")); i > 0 && i + 1 < args.size())
+        portal.version = args.at(i + 1).toUInt();
+    portal.refuse = args.contains(QStringLiteral("--refuse"));
+
+    auto *shortcuts = new GlobalShortcutsAdaptor(&portal);
+    Control control(&portal, shortcuts);
+    SessionObject sessions(&portal);
+    portal.sessionObject = &sessions;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(kPath, &portal) ||
+        !bus.registerObject(QStringLiteral("/test"), &control, QDBusConnection::ExportAllSlots) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        qCritical("test_portal: cannot serve on the session bus: %s",
+                  qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    return app.exec();
+}
+
+#include "test_portal.moc"

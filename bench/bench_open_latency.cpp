@@ -5,10 +5,14 @@
 // getting the keyboard; then closes it with Escape. Prints p50/p90/max in ms.
 //
 //   bench_open_latency [--rounds N] [--warmup N] [--pause-ms N] [--timeout-ms N]
-//                      [--rewrite SETTINGS_FILE] [--label TEXT] [--verbose]
+//                      [--rewrite SETTINGS_FILE [--edit newline|name|note] [--ahead-ms N]]
+//                      [--label TEXT] [--verbose]
 //
-// --rewrite changes the bytes of the settings file before every opening, so that the program
-// has to decode it again.
+// --rewrite changes the settings file before every opening, so that the program has to decode
+// it again. --edit says how: "newline" adds or drops a trailing newline (bytes differ, records
+// do not), "name" renames the first person and "note" changes the first person's note (records
+// differ, so the search is rebuilt as after a real edit). The file is written --ahead-ms before
+// the shortcut is pressed (0: just before, so nothing can be prepared while the pager is hidden).
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -65,6 +69,8 @@ struct Options {
     int pauseMs = 200;
     int timeoutMs = 3000;
     std::string rewrite;
+    std::string edit = "newline";
+    int aheadMs = 0;
     std::string label;
     bool verbose = false;
 };
@@ -98,6 +104,10 @@ Options parseOptions(int argc, char **argv) {
             options.timeoutMs = toCount(value, argv[i - 1]);
         else if (name == "--rewrite")
             options.rewrite = value;
+        else if (name == "--edit")
+            options.edit = value;
+        else if (name == "--ahead-ms")
+            options.aheadMs = toCount(value, argv[i - 1]);
         else if (name == "--label")
             options.label = value;
         else
@@ -105,6 +115,8 @@ Options parseOptions(int argc, char **argv) {
     }
     if (options.rounds == 0)
         fail("--rounds must be at least 1");
+    if (options.edit != "newline" && options.edit != "name" && options.edit != "note")
+        fail("--edit must be newline, name or note");
     return options;
 }
 
@@ -129,24 +141,42 @@ std::string summary(std::vector<double> values) {
     return text;
 }
 
-// Changes the settings file between openings: the bytes alternate between the ones found at
-// start and the same with one more trailing newline, so each opening meets bytes other than
-// those it saw last. Written in place to keep the file's owner-only mode.
+// Changes the settings file between openings, so each opening meets bytes other than those it
+// saw last. "newline" alternates the bytes found at start and the same with one more trailing
+// newline; "name" and "note" put the round's number into the first person's name or note, as a
+// user's edit would. Written in place to keep the file's owner-only mode.
 class SettingsRewriter {
 public:
-    explicit SettingsRewriter(std::string path)
-        : m_path(std::move(path)) {
+    SettingsRewriter(std::string path, std::string edit)
+        : m_path(std::move(path))
+        , m_edit(std::move(edit)) {
         std::ifstream in(m_path, std::ios::binary);
         if (!in)
             fail("cannot read " + m_path);
         m_original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (m_edit != "newline") {
+            // The first value of the key inside the people list; the program writes
+            // `"Key": "value"`.
+            const std::string key = m_edit == "name" ? "\"Name\": \"" : "\"Note\": \"";
+            const size_t people = m_original.find("\"Contacts\"");
+            const size_t at = people == std::string::npos ? people : m_original.find(key, people);
+            if (at == std::string::npos)
+                fail("no person with a " + m_edit + " in " + m_path);
+            m_valueAt = at + key.size();
+        }
     }
 
     void rewrite(int round) const {
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-        out << m_original;
-        if (round % 2 == 0)
-            out << '\n';
+        if (m_edit == "newline") {
+            out << m_original;
+            if (round % 2 == 0)
+                out << '\n';
+        } else {
+            out.write(m_original.data(), std::streamsize(m_valueAt));
+            out << "edit " << round << ' ';
+            out.write(m_original.data() + m_valueAt, std::streamsize(m_original.size() - m_valueAt));
+        }
         out.close();
         if (!out)
             fail("cannot write " + m_path);
@@ -154,7 +184,9 @@ public:
 
 private:
     std::string m_path;
+    std::string m_edit;
     std::string m_original;
+    size_t m_valueAt = 0;
 };
 
 class Bench {
@@ -183,7 +215,7 @@ public:
     int run() {
         std::optional<SettingsRewriter> rewriter;
         if (!m_options.rewrite.empty())
-            rewriter.emplace(m_options.rewrite);
+            rewriter.emplace(m_options.rewrite, m_options.edit);
 
         if (const xcb_window_t existing = findPanel(m_root, 0); existing != XCB_NONE)
             watchPanel(existing);
@@ -196,9 +228,12 @@ public:
         std::vector<double> resting;
         const int total = m_options.warmup + m_options.rounds;
         for (int round = 0; round < total; ++round) {
-            if (rewriter)
-                rewriter->rewrite(round);
             settle();
+            if (rewriter) {
+                rewriter->rewrite(round);
+                pump(Clock::now() + std::chrono::milliseconds(m_options.aheadMs),
+                     [] { return false; });
+            }
             const Opening opening = round == 0 ? firstOpen() : open();
             if (!opening.mappedMs || !opening.paintedMs)
                 fail("round " + std::to_string(round + 1) + ": the pager did not " +

@@ -130,5 +130,26 @@ int main(int argc, char **argv) {
                 passes.size(), static_cast<long long>(queries.size()), median(passes));
     std::printf("slowest query \"%s\": %.3f ms\n", qPrintable(perQuery.back().second),
                 perQuery.back().first);
+
+    // One person with a note of a megabyte: what one long text adds to a change and a keystroke.
+    QString longNote;
+    while (longNote.size() < (1 << 20))
+        longNote += QStringLiteral("Notes from the weekly one-to-one, kept for the review. ");
+    notes.set(QStringLiteral("p:") + config.contacts[0].email.toLower(), longNote);
+    model.setQuery(QStringLiteral("x"));
+    t.restart();
+    found += model.entries().size();
+    const double longFirst = t.nsecsElapsed() / 1e6;
+    std::vector<double> longPasses;
+    for (const QString &q : queries) {
+        model.setQuery(q);
+        for (int i = 0; i < runs; ++i) {
+            t.restart();
+            found += model.entries().size();
+            longPasses.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("with a 1 MB note: first pass %.1f ms, filter pass (median) %.3f ms\n", longFirst,
+                median(longPasses));
     return found > 0 ? 0 : 1;
 }

@@ -7,8 +7,10 @@
 #include "SponsorConfirmation.h"
 #include "SponsorStrip.h"
 #include "StatusMenu.h"
+#include "config/FileWatcher.h"
 #include "hotkey/GlobalHotkey.h"
 #include "hotkey/Shortcut.h"
+#include "memory/IdleTrim.h"
 #include "pager/PagerModel.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
@@ -122,6 +124,23 @@ void AppDelegate::launch() {
                 "settings; running \u201Chailstand\u201D again also opens the pager.");
         showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
+
+    // Changes of the files are decoded while the pager is hidden, so that an opening after an
+    // edit rarely waits; what that frees goes back to the system after a pause.
+    m_idleTrim = std::make_unique<IdleTrim>(m_scheduler, [this] { return m_pager->isOpen(); });
+    connect(m_pager.get(), &PagerController::opened, m_idleTrim.get(), &IdleTrim::poke);
+    m_settingsWatcher = std::make_unique<FileWatcher>(m_store.settingsPath(), m_scheduler);
+    m_notesWatcher = std::make_unique<FileWatcher>(m_notes.path(), m_scheduler);
+    for (FileWatcher *watcher : {m_settingsWatcher.get(), m_notesWatcher.get()})
+        connect(watcher, &FileWatcher::settled, this, &AppDelegate::prepareAhead);
+    m_idleTrim->poke();
+}
+
+void AppDelegate::prepareAhead() {
+    if (m_pager->isOpen())
+        return; // the opening has loaded what it shows
+    m_model->prepare();
+    m_idleTrim->poke();
 }
 
 QString AppDelegate::shortcutDisplay() const {

@@ -14,7 +14,9 @@
 #include <memory>
 
 class AlertPresenter;
+class FileWatcher;
 class GlobalHotkey;
+class IdleTrim;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
@@ -65,6 +67,7 @@ public Q_SLOTS:
 
 private:
     void registerHotkey(const QString &shortcut);
+    void prepareAhead();
     void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
@@ -90,4 +93,7 @@ private:
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<AlertPresenter> m_alerts;
+    std::unique_ptr<FileWatcher> m_settingsWatcher;
+    std::unique_ptr<FileWatcher> m_notesWatcher;
+    std::unique_ptr<IdleTrim> m_idleTrim;
 };

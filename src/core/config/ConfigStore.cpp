@@ -9,6 +9,46 @@
 #include <QHashFunctions>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
+
+namespace {
+
+// Records equal but for the ids of their actions, which every decode makes afresh.
+bool sameActions(const QList<PagerAction> &a, const QList<PagerAction> &b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const PagerAction &x, const PagerAction &y) {
+                          return x.label == y.label && x.type == y.type && x.text == y.text &&
+                                 x.enabled == y.enabled;
+                      });
+}
+
+bool sameActions(const std::optional<QList<PagerAction>> &a,
+                 const std::optional<QList<PagerAction>> &b) {
+    return a.has_value() == b.has_value() && (!a || sameActions(*a, *b));
+}
+
+bool sameRecords(const AppConfig &a, const AppConfig &b) {
+    const auto samePerson = [](const Contact &x, const Contact &y) {
+        return x.name == y.name && x.email == y.email && x.note == y.note &&
+               x.hideDefaults == y.hideDefaults && x.external == y.external && x.info == y.info &&
+               sameActions(x.extraActions, y.extraActions);
+    };
+    const auto sameGroup = [](const ContactGroup &x, const ContactGroup &y) {
+        return x.name == y.name && x.note == y.note && x.sendMode == y.sendMode &&
+               x.members == y.members && x.hideDefaults == y.hideDefaults &&
+               sameActions(x.extraActions, y.extraActions);
+    };
+    return a.hotkey == b.hotkey && a.myName == b.myName && a.linkScheme == b.linkScheme &&
+           a.autoSend == b.autoSend && a.pasteDelayMs == b.pasteDelayMs &&
+           a.meetingMinutes == b.meetingMinutes && a.setupComplete == b.setupComplete &&
+           sameActions(a.defaultActions, b.defaultActions) &&
+           std::equal(a.contacts.cbegin(), a.contacts.cend(), b.contacts.cbegin(),
+                      b.contacts.cend(), samePerson) &&
+           std::equal(a.groups.cbegin(), a.groups.cend(), b.groups.cbegin(), b.groups.cend(),
+                      sameGroup);
+}
+
+} // namespace
 
 ConfigStore::ConfigStore(ProgramFolder folder, const Clock &clock)
     : m_folder(std::move(folder))
@@ -19,20 +59,31 @@ QString ConfigStore::settingsPath() const {
 }
 
 AppConfig ConfigStore::load() const {
+    return loadIfDecodable().value_or(AppConfig());
+}
+
+std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
     const ReadResult read = m_folder.privateFile(QStringLiteral("settings.json")).read();
     if (!read.isRead())
-        return AppConfig();
+        return std::nullopt;
     const QByteArray *bytes = &read.bytes;
     const size_t hash = qHashBits(bytes->constData(), size_t(bytes->size()), 0x48614c53);
     if (m_last && m_last->size == bytes->size() && m_last->hash == hash)
         return m_last->config;
-    const std::optional<AppConfig> config = ConfigCodec::decode(*bytes);
+    std::optional<AppConfig> config = ConfigCodec::decode(*bytes);
     if (!config) {
         m_last.reset();
-        return AppConfig();
+        return std::nullopt;
     }
-    m_last = Decoded{bytes->size(), hash, *config};
-    return *config;
+    if (m_last && sameRecords(m_last->config, *config)) {
+        // Bytes changed, records did not: keep the copy everybody holds already (and its
+        // actions' ids).
+        m_last->size = bytes->size();
+        m_last->hash = hash;
+        return m_last->config;
+    }
+    m_last = Decoded{bytes->size(), hash, std::move(*config)};
+    return m_last->config;
 }
 
 SaveResult ConfigStore::save(const AppConfig &config) const {

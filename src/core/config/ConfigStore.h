@@ -12,8 +12,9 @@ class Clock;
 
 // Reads and writes the settings file, "settings.json" in the program folder. Every load reads
 // the file again — but when its bytes are those of the previous load, the configuration decoded
-// then is handed out again instead of decoding it anew. Every save writes the file whole,
-// keeping top-level keys this program does not know.
+// then is handed out again instead of decoding it anew, and a decode whose records equal the
+// previous ones is dropped for them, so that every holder shares one copy of the people. Every
+// save writes the file whole, keeping top-level keys this program does not know.
 class ConfigStore {
 public:
     ConfigStore(ProgramFolder folder, const Clock &clock);
@@ -24,6 +25,9 @@ public:
     // The file's configuration, or the default one when it is missing, cannot be read or
     // cannot be decoded.
     AppConfig load() const;
+    // The file's configuration when it can be read and decoded, nothing otherwise: used to
+    // decode a change ahead of the next load, when a file still being written must not count.
+    std::optional<AppConfig> loadIfDecodable() const;
 
     // Writes the configuration over the file. A file that cannot be decoded is first kept as a
     // dated backup beside it; a file that cannot be read is never written over. The answer,

@@ -94,6 +94,12 @@ void PagerModel::reset() {
     announceRows();
 }
 
+void PagerModel::prepare() {
+    if (const std::optional<AppConfig> cfg = m_store.loadIfDecodable())
+        setCfg(*cfg);
+    index();
+}
+
 const SearchIndex &PagerModel::index() const {
     if (m_indexStale || m_indexNotesRevision != m_notes.revision()) {
         m_index.rebuild(m_cfg, m_notes);

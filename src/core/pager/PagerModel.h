@@ -47,6 +47,10 @@ public:
 
     // Reloads the settings file and starts over on the people stage with nothing typed.
     void reset();
+    // While the pager is hidden: decodes a changed settings file and builds the search for it
+    // and the notes, so that the next opening finds them ready. A file that does not decode
+    // (another program may still be writing it) is left for the opening.
+    void prepare();
 
     // The rows of the people stage: everybody, then every group, filtered by the query.
     QList<Target> entries() const;

@@ -1,0 +1,202 @@
+#include "config/ConfigReader.h"
+
+#include "config/JsonReader.h"
+
+using namespace std::string_view_literals;
+
+template <typename T, typename Read>
+std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read) {
+    if (r.peek() != JsonReader::Kind::Array) {
+        r.skip();
+        return std::nullopt;
+    }
+    QList<T> list;
+    bool usable = true;
+    r.enterArray();
+    while (r.nextElement()) {
+        if (usable && r.peek() == JsonReader::Kind::Object) {
+            list.append(read(r));
+        } else {
+            // One element that is not an object spoils the whole list; the rest is only checked.
+            usable = false;
+            r.skip();
+        }
+    }
+    if (!usable || r.failed())
+        return std::nullopt;
+    return list;
+}
+
+std::optional<QList<PagerAction>> ConfigReader::readActions(JsonReader &r) {
+    return readObjects<PagerAction>(r, &ConfigReader::readAction);
+}
+
+std::optional<QStringList> ConfigReader::readStrings(JsonReader &r) {
+    if (r.peek() != JsonReader::Kind::Array) {
+        r.skip();
+        return std::nullopt;
+    }
+    QStringList list;
+    bool usable = true;
+    r.enterArray();
+    while (r.nextElement()) {
+        if (usable && r.peek() == JsonReader::Kind::String) {
+            list.append(r.string().value_or(QString())); // nothing only when the text breaks off
+        } else {
+            usable = false;
+            r.skip();
+        }
+    }
+    if (!usable || r.failed())
+        return std::nullopt;
+    return list;
+}
+
+std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
+    if (r.peek() != JsonReader::Kind::Object) {
+        r.skip();
+        return std::nullopt;
+    }
+    InfoMap map;
+    // Keys whose last value is not text: the last of equal keys counts, so a later text mends an
+    // earlier mistyped value, and a later mistyped value spoils an earlier text.
+    QStringList mistyped;
+    r.enterObject();
+    while (r.nextMember()) {
+        const QString key = r.keyText();
+        if (r.peek() == JsonReader::Kind::String) {
+            map.insert(key, r.string().value_or(QString()));
+            mistyped.removeAll(key);
+        } else {
+            r.skip();
+            map.remove(key);
+            if (!mistyped.contains(key))
+                mistyped.append(key);
+        }
+    }
+    if (!mistyped.isEmpty() || r.failed())
+        return std::nullopt;
+    return map;
+}
+
+PagerAction ConfigReader::readAction(JsonReader &r) {
+    std::optional<QString> label, type, text;
+    std::optional<bool> enabled;
+    r.enterObject();
+    while (r.nextMember()) {
+        const std::string_view key = r.key();
+        if (key == "Label"sv)
+            label = r.string();
+        else if (key == "Type"sv)
+            type = r.string();
+        else if (key == "Text"sv)
+            text = r.string();
+        else if (key == "Enabled"sv)
+            enabled = r.boolean();
+        else
+            r.skip();
+    }
+    return PagerAction::make(label.value_or(QString()), type.value_or(QStringLiteral("message")),
+                             text, enabled);
+}
+
+Contact ConfigReader::readContact(JsonReader &r) {
+    Contact c;
+    r.enterObject();
+    while (r.nextMember()) {
+        const std::string_view key = r.key();
+        if (key == "Name"sv)
+            c.name = r.string().value_or(QString());
+        else if (key == "Email"sv)
+            c.email = r.string().value_or(QString());
+        else if (key == "Note"sv)
+            c.note = r.string();
+        else if (key == "HideDefaults"sv)
+            c.hideDefaults = r.boolean();
+        else if (key == "External"sv)
+            c.external = r.boolean();
+        else if (key == "ExtraActions"sv)
+            c.extraActions = readActions(r);
+        else if (key == "Info"sv)
+            c.info = readInfo(r);
+        else
+            r.skip();
+    }
+    return c;
+}
+
+ContactGroup ConfigReader::readGroup(JsonReader &r) {
+    ContactGroup g;
+    r.enterObject();
+    while (r.nextMember()) {
+        const std::string_view key = r.key();
+        if (key == "Name"sv)
+            g.name = r.string().value_or(QString());
+        else if (key == "Note"sv)
+            g.note = r.string();
+        else if (key == "SendMode"sv)
+            g.sendMode = r.string();
+        else if (key == "Members"sv)
+            g.members = readStrings(r).value_or(QStringList());
+        else if (key == "HideDefaults"sv)
+            g.hideDefaults = r.boolean();
+        else if (key == "ExtraActions"sv)
+            g.extraActions = readActions(r);
+        else
+            r.skip();
+    }
+    return g;
+}
+
+std::optional<AppConfig> ConfigReader::read(QByteArrayView json) {
+    JsonReader r(json);
+    if (!r.atObject())
+        return std::nullopt;
+
+    AppConfig c;
+    // Absent until read, so that the fallbacks below apply to missing keys too.
+    std::optional<QString> hotkey, myName, linkScheme;
+    std::optional<bool> autoSend, setupComplete;
+    std::optional<qint64> pasteDelayMs, meetingMinutes;
+    std::optional<QList<PagerAction>> defaultActions;
+    r.enterObject();
+    while (r.nextMember()) {
+        const std::string_view key = r.key();
+        if (key == "MacHotkey"sv)
+            hotkey = r.string();
+        else if (key == "MyName"sv)
+            myName = r.string();
+        else if (key == "LinkScheme"sv)
+            linkScheme = r.string();
+        else if (key == "AutoSend"sv)
+            autoSend = r.boolean();
+        else if (key == "PasteDelayMs"sv)
+            pasteDelayMs = r.integer();
+        else if (key == "MeetingMinutes"sv)
+            meetingMinutes = r.integer();
+        else if (key == "SetupComplete"sv)
+            setupComplete = r.boolean();
+        else if (key == "DefaultActions"sv)
+            defaultActions = readActions(r);
+        else if (key == "Contacts"sv)
+            c.contacts =
+                readObjects<Contact>(r, &ConfigReader::readContact).value_or(QList<Contact>());
+        else if (key == "Groups"sv)
+            c.groups = readObjects<ContactGroup>(r, &ConfigReader::readGroup)
+                           .value_or(QList<ContactGroup>());
+        else
+            r.skip();
+    }
+    if (!r.atEnd())
+        return std::nullopt;
+
+    c.hotkey = hotkey.value_or(AppConfig::defaultHotkey);
+    c.myName = myName.value_or(QString());
+    c.linkScheme = linkScheme.value_or(QStringLiteral("msteams"));
+    c.autoSend = autoSend.value_or(true);
+    c.pasteDelayMs = pasteDelayMs.value_or(AppConfig::defaultPasteDelayMs);
+    c.meetingMinutes = meetingMinutes.value_or(AppConfig::defaultMeetingMinutes);
+    c.setupComplete = setupComplete.value_or(false);
+    c.defaultActions = defaultActions.value_or(QList<PagerAction>());
+    return c;
+}

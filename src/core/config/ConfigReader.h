@@ -1,0 +1,33 @@
+#pragma once
+
+#include "config/AppConfig.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+class JsonReader;
+
+// Reads the settings file's JSON straight into the records, without a JSON document in between.
+// Tolerant as the file's rules ask: every field is read on its own, and a missing, null or
+// mistyped value takes its fallback; an array of strings with another element, an array of
+// objects with a non-object element and an `Info` object with a non-string value count as
+// mistyped as a whole. Only text that is not JSON, or whose root is not an object, fails.
+//
+// A key given twice in one object: the last one counts, at every level, as the program has
+// always read it (and as most JSON tools do); the next save writes that one alone. So a
+// person's address is the same whichever reader of the program reads the file.
+class ConfigReader {
+public:
+    // The records as read, before normalisation.
+    static std::optional<AppConfig> read(QByteArrayView json);
+
+private:
+    static PagerAction readAction(JsonReader &r);
+    static std::optional<QList<PagerAction>> readActions(JsonReader &r);
+    static Contact readContact(JsonReader &r);
+    static ContactGroup readGroup(JsonReader &r);
+    static std::optional<InfoMap> readInfo(JsonReader &r);
+    static std::optional<QStringList> readStrings(JsonReader &r);
+    template <typename T, typename Read>
+    static std::optional<QList<T>> readObjects(JsonReader &r, Read read);
+};

@@ -40,6 +40,16 @@ AppDelegate::AppDelegate(Services services, ProgramFolder folder, QObject *paren
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::launch() {
+    // Private files made by earlier versions or by hand become private; what a kill during a
+    // save left behind goes.
+    for (const QString &problem : m_store.folder().tidy().problems)
+        qWarning("Hailstand: %s", qPrintable(problem));
+    m_notes.saveWhenTypingPauses(m_scheduler);
+    // Notes typed in the last moments are written before the program ends, however it ends:
+    // the quit item, a termination signal (main turns it into a quit) or the session's end.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_notes.saveNow(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_notes.saveNow(); });
+
     m_alerts = std::make_unique<AlertPresenter>();
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());

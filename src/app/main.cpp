@@ -3,6 +3,7 @@
 #include "PlatformBackends.h"
 #include "SessionCheck.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "storage/ProgramFolder.h"
 
 #include <QApplication>
@@ -104,6 +105,9 @@ int main(int argc, char **argv) {
                              break;
                          }
                      });
+    // A termination ends the event loop like the quit item does, so pending notes are written.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     delegate.launch();
     // Started by "--toggle" or "--settings": do what was asked once the program runs.
     if (command.action != CommandLine::Action::Start)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,15 +59,21 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
         QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText));
     auto *copyButton = new QPushButton(QStringLiteral("Copy all"));
     copyButton->setObjectName(QStringLiteral("copyAll"));
-    auto *saved = new QLabel(PlatformWords::savedOnThisComputer());
-    saved->setForegroundRole(QPalette::PlaceholderText);
-    QFont captionFont = saved->font();
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("notesStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont captionFont = m_status->font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
-    saved->setFont(captionFont);
+    m_status->setFont(captionFont);
+    m_editor->setPlainText(m_store.get(m_key)); // reads the file on first use
+    showSaveResult(m_store.lastSave());
+    connect(&m_store, &NotesStore::saveFinished, this, &NotesView::showSaveResult);
     row->addWidget(newEntryButton);
     row->addWidget(copyButton);
     row->addStretch(1);
-    row->addWidget(saved);
+    row->addWidget(m_status, 2);
     layout->addLayout(row);
 
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
@@ -74,7 +81,6 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     connect(newEntryButton, &QPushButton::clicked, this, &NotesView::newEntry);
     connect(copyButton, &QPushButton::clicked, this, &NotesView::copyAll);
 
-    m_editor->setPlainText(m_store.get(m_key));
     connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesView::textEdited);
     // Loading the stored note is not an edit: saving starts once the view is up.
     QTimer::singleShot(0, this, [this] { m_loaded = true; });
@@ -87,6 +93,22 @@ QString NotesView::text() const {
 void NotesView::textEdited() {
     if (m_loaded)
         m_store.set(m_key, text());
+}
+
+void NotesView::showSaveResult(const SaveResult &result) {
+    if (result) {
+        m_status->setText(PlatformWords::savedOnThisComputer());
+        m_status->setForegroundRole(QPalette::PlaceholderText);
+    } else {
+        // The text stays in the editor; the next change tries again.
+        m_status->setText(QStringLiteral("Not saved: ") + result.reason);
+        m_status->setForegroundRole(QPalette::WindowText);
+    }
+}
+
+void NotesView::closeEvent(QCloseEvent *event) {
+    m_store.saveNow();
+    QWidget::closeEvent(event);
 }
 
 void NotesView::newEntry() {

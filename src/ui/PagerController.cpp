@@ -53,7 +53,7 @@ void PagerController::prepare() {
         Q_EMIT addPeopleRequested();
         handOver();
     });
-    connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::hide);
+    connect(m_panel, &KeyPanel::keyboardLost, this, &PagerController::keyboardLost);
     m_panel->winId(); // the native window too
 }
 
@@ -75,6 +75,7 @@ void PagerController::show() {
         m_previousWindow = active;
     m_model.reset();
     prepare();
+    m_keyboardRetakes = 0;
 
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
@@ -91,6 +92,29 @@ void PagerController::show() {
     m_view->focusField();
     installKeys();
     Q_EMIT opened();
+}
+
+void PagerController::keyboardLost() {
+    // When the application that had the keyboard exits just as the panel opens, the window
+    // manager may hand the keyboard to no window at all, leaving the panel open and deaf. The
+    // user chose nothing else then: the panel takes the keyboard back (a few times at most).
+    // Another window in front, this program's or another's, means the user went there: the
+    // pager closes.
+    if (m_hiding || !isOpen()) {
+        hide();
+        return;
+    }
+    const Desktop::WindowToken active = m_desktop.activeWindow();
+    const QWidget *ours = QApplication::activeWindow();
+    const bool nobodyHasIt = (!ours || ours == m_panel) &&
+                             (active == 0 || active == Desktop::WindowToken(m_panel->winId()));
+    if (nobodyHasIt && m_keyboardRetakes < kKeyboardRetakes) {
+        ++m_keyboardRetakes;
+        m_panel->raise();
+        m_panel->activateWindow();
+        return;
+    }
+    hide();
 }
 
 void PagerController::hide() {

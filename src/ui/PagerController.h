@@ -51,6 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keyboardLost();
     // Hides the panel for another window of this program, which takes the keyboard: it is not
     // handed back to the window that had it before.
     void handOver();
@@ -62,6 +63,8 @@ private:
     KeyPanel *m_panel = nullptr;
     PagerView *m_view = nullptr;
     bool m_keysInstalled = false;
+    static constexpr int kKeyboardRetakes = 3;
+    int m_keyboardRetakes = 0;
     bool m_hiding = false;
     Desktop::WindowToken m_previousWindow = 0;
 };

@@ -1,9 +1,12 @@
+#include "FaultyFiles.h"
 #include "TestFiles.h"
 #include "fake/FixedClock.h"
+#include "fake/ManualScheduler.h"
 #include "notes/NotesStore.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +103,70 @@ private Q_SLOTS:
         notes.set("p:a@x", "three"); // over its own file again: nothing more to keep
         QCOMPARE(TestFiles::named(folder(), "notes.json.unreadable-").size(), 1);
         QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "three"}}));
+    }
+
+    void typingIsSavedWhenItPauses() {
+        ManualScheduler scheduler(&m_clock);
+        FaultyFiles files;
+        NotesStore notes(ProgramFolder(folder(), files), m_clock);
+        notes.saveWhenTypingPauses(scheduler);
+        QSignalSpy finished(&notes, &NotesStore::saveFinished);
+
+        // Keystrokes 100 ms apart: lookups see each at once, the file waits for a pause.
+        notes.set("p:a@x", "h");
+        scheduler.advance(100);
+        notes.set("p:a@x", "hi");
+        QCOMPARE(notes.get("p:a@x"), QStringLiteral("hi"));
+        QCOMPARE(files.writes, 0);
+        QVERIFY(notes.hasUnsavedChanges());
+        scheduler.advance(NotesStore::pauseMs);
+        QCOMPARE(files.writes, 1);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(TestFiles::readObject(file())["p:a@x"].toString(), QStringLiteral("hi"));
+        QVERIFY(!notes.hasUnsavedChanges());
+
+        // Typing without a pause is still written about once a second.
+        QString text;
+        for (int i = 0; i < 30; ++i) {
+            text += u'x';
+            notes.set("p:a@x", text);
+            scheduler.advance(100);
+        }
+        QCOMPARE(files.writes, 1 + 2); // after 1.0 and 2.1 s of the 3 s
+        scheduler.runAll();
+        QCOMPARE(TestFiles::readObject(file())["p:a@x"].toString(), text);
+
+        // A change is written at once when asked (the window closes, the program ends).
+        notes.set("p:b@x", "closing");
+        QVERIFY(notes.saveNow());
+        QCOMPARE(TestFiles::readObject(file())["p:b@x"].toString(), QStringLiteral("closing"));
+        const int written = files.writes;
+        scheduler.runAll();
+        QVERIFY(notes.saveNow()); // nothing left to write
+        QCOMPARE(files.writes, written);
+    }
+
+    void failedSaveIsReportedAndTriedAgainByTheNextChange() {
+        FaultyFiles files;
+        NotesStore notes(ProgramFolder(folder(), files), m_clock);
+        QSignalSpy finished(&notes, &NotesStore::saveFinished);
+        notes.set("p:a@x", "saved");
+        files.failWrites = true;
+        notes.set("p:a@x", "not saved yet");
+        QCOMPARE(finished.size(), 2);
+        const SaveResult failed = finished.last().first().value<SaveResult>();
+        QVERIFY(!failed);
+        QCOMPARE(failed.reason,
+                 QStringLiteral("notes.json cannot be saved: the disk is read-only"));
+        QVERIFY(notes.hasUnsavedChanges());
+        QCOMPARE(notes.get("p:a@x"), QStringLiteral("not saved yet"));
+        QCOMPARE(TestFiles::readObject(file())["p:a@x"].toString(), QStringLiteral("saved"));
+
+        files.failWrites = false;
+        notes.set("p:b@x", "next change");
+        QVERIFY(notes.lastSave());
+        QCOMPARE(TestFiles::readObject(file()),
+                 QJsonObject({{"p:a@x", "not saved yet"}, {"p:b@x", "next change"}}));
     }
 
     void stamp() { QCOMPARE(store().stamp(), QString::fromUtf8("— Mon 3 Feb 2025, 2:05 PM —")); }

@@ -1,3 +1,4 @@
+#include "config/Limits.h"
 #include "fake/FixedClock.h"
 #include "fake/ManualScheduler.h"
 #include "fake/RecordingDesktop.h"
@@ -298,25 +299,15 @@ private Q_SLOTS:
     }
 
     void invalidLinkOnlyBeeps_data() {
-        QTest::addColumn<QString>("webHost");
         QTest::addColumn<QString>("link");
-        QTest::newRow("raw space") << "" << kApp + "chat/0/0?users=a b";
-        QTest::newRow("bad escape") << "" << kApp + "chat/0/0?message=%zz";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("web host with a space") << "bad host" << kWeb + "chat/0/0?users=a@x.com";
+        QTest::newRow("raw space") << kApp + "chat/0/0?users=a b";
+        QTest::newRow("bad escape") << kApp + "chat/0/0?message=%zz";
+        QTest::newRow("empty") << "";
     }
     void invalidLinkOnlyBeeps() {
-        QFETCH(QString, webHost);
         QFETCH(QString, link);
         World w;
-        if (!webHost.isEmpty()) {
-            w.defaults.setString(Teams::webHostKey, webHost);
-            w.desktop.handlers.remove(QStringLiteral("msteams"));
-            w.teams->chat(config(QStringLiteral("https")), {person("A", "a@x.com")}, {}, {});
-        } else {
-            w.teams->open(link);
-        }
+        w.teams->open(link);
         QCOMPARE(w.desktop.opened, QStringList());
         QCOMPARE(w.desktop.beeps, 1);
     }
@@ -331,6 +322,77 @@ private Q_SLOTS:
         Teams builtIn(w.desktop, w.defaults, w.clock, w.scheduler, Teams::linuxAppIds());
         w.defaults.setString(Teams::webHostKey, QString());
         QCOMPARE(builtIn.webHost(), QStringLiteral(HAILSTAND_TEAMS_WEB_HOST));
+    }
+
+    void webHostIsAHostNameAndPortOnly_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("host") << "teams.example.org"
+                              << "teams.example.org";
+        QTest::newRow("host and port") << "teams.example.org:8443"
+                                       << "teams.example.org:8443";
+        QTest::newRow("single label") << "localhost"
+                                      << "localhost";
+        QTest::newRow("user part") << "teams.microsoft.com@evil.example"
+                                   << "teams.microsoft.com";
+        QTest::newRow("path") << "evil.example/teams.microsoft.com"
+                              << "teams.microsoft.com";
+        QTest::newRow("query") << "evil.example?x="
+                               << "teams.microsoft.com";
+        QTest::newRow("scheme") << "https://evil.example"
+                                << "teams.microsoft.com";
+        QTest::newRow("space inside") << "evil example"
+                                      << "teams.microsoft.com";
+        QTest::newRow("port too large") << "teams.example.org:65536"
+                                        << "teams.microsoft.com";
+        QTest::newRow("empty port") << "teams.example.org:"
+                                    << "teams.microsoft.com";
+        QTest::newRow("leading hyphen") << "-x.example"
+                                        << "teams.microsoft.com";
+        QTest::newRow("empty label") << "a..example"
+                                     << "teams.microsoft.com";
+        QTest::newRow("label too long") << QString(64, u'a') + ".example"
+                                        << "teams.microsoft.com";
+    }
+    void webHostIsAHostNameAndPortOnly() {
+        QFETCH(QString, setting);
+        QFETCH(QString, host);
+        World w;
+        w.defaults.setString(Teams::webHostKey, setting);
+        QCOMPARE(w.teams->webHost(), host);
+    }
+
+    void numbersAreBoundedWhereUsed_data() {
+        QTest::addColumn<qint64>("pasteDelayMs");
+        QTest::addColumn<qint64>("meetingMinutes");
+        QTest::addColumn<qint64>("delayUsed");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("ordinary") << qint64(1500) << qint64(30) << qint64(1500)
+                                  << "03/05/2025%2015:00:00";
+        QTest::newRow("would wrap in a timer")
+            << (qint64(1) << 32) + 1 << (qint64(1) << 40) << Limits::maxPasteDelayMs
+            << "03/06/2025%2014:30:00";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                                 << std::numeric_limits<qint64>::max() << Limits::maxPasteDelayMs
+                                 << "03/06/2025%2014:30:00";
+        QTest::newRow("negative") << qint64(-5) << std::numeric_limits<qint64>::min() << qint64(0)
+                                  << "03/05/2025%2014:31:00";
+    }
+    void numbersAreBoundedWhereUsed() {
+        QFETCH(qint64, pasteDelayMs);
+        QFETCH(qint64, meetingMinutes);
+        QFETCH(qint64, delayUsed);
+        QFETCH(QString, end);
+        World w;
+        AppConfig cfg = config();
+        cfg.pasteDelayMs = pasteDelayMs;
+        w.desktop.frontmost = QStringLiteral("teams-for-linux");
+        w.teams->send(cfg, {person("A", "a@x.com")}, std::nullopt, QStringLiteral("hi"));
+        QCOMPARE(w.scheduler.requestedDelays(), QList<qint64>{delayUsed});
+        w.teams->meeting(cfg, {person("A", "a@x.com")}, QStringLiteral("S"),
+                         QDateTime(QDate(2025, 3, 5), QTime(14, 30), kBerlin), meetingMinutes);
+        QVERIFY2(w.desktop.opened.last().contains("&endTime=" + end),
+                 qPrintable(w.desktop.opened.last()));
     }
 
     // Return is pressed once, after the paste delay, only with everything in place.

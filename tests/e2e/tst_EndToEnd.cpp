@@ -87,24 +87,34 @@ class TestEndToEnd : public QObject {
         XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
         return QString::fromUtf8(name.trimmed());
     }
+    // The window that has the keyboard: the active one, when the input focus is in it too. A
+    // window can be active by _NET_ACTIVE_WINDOW while the keys go elsewhere; typing then is
+    // lost, so the tests wait for both.
+    static QString keyboardWindowName() {
+        QByteArray focused;
+        XvfbServer::xdotool({"getwindowfocus", "getwindowname"}, &focused);
+        const QString active = activeWindowName();
+        return active == QString::fromUtf8(focused.trimmed()) ? active : QString();
+    }
     // One or more keys, separated by spaces.
     static void key(const QString &keys) {
         XvfbServer::xdotool(QStringList{"key", "--delay", "60"} + keys.split(u' '));
     }
     static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "60", text}); }
 
-    // Presses the shortcut until the pager is in front: the first presses may come before the
-    // program has started and grabbed it.
+    // Presses the shortcut until the pager is in front with the keyboard: the first presses
+    // may come before the program has started and grabbed it. Each press gets seconds to take
+    // effect: a second press while the panel is still opening would close it again.
     void openPager() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
             key("ctrl+alt+space");
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 60; ++i) {
                 QTest::qWait(50);
-                if (activeWindowName() == u"Hailstand")
+                if (keyboardWindowName() == u"Hailstand")
                     return;
             }
         }
-        QFAIL("the pager did not open");
+        QFAIL("the pager did not open with the keyboard");
     }
 
     void startHailstand() {
@@ -213,7 +223,7 @@ private Q_SLOTS:
         type("dev");
         key("1");
         key("0"); // the tenth action: "Notes"
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
         type("likes espresso");
         QTRY_COMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
                          .toString(),
@@ -228,6 +238,24 @@ private Q_SLOTS:
                  QStringLiteral("link msteams:/l/chat/0/0?users=dev@example.org"));
     }
 
+    void terminationKeepsTheLastKeystrokes() {
+        writeSettings(true);
+        startHailstand();
+        openPager();
+        type("dev");
+        key("1");
+        key("0"); // "Notes"
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Notes · Dev Patel"), 10000);
+        type("call back");
+        // At once, before the typing pause that would have written it.
+        m_hailstand.terminate();
+        QVERIFY(m_hailstand.waitForFinished(10000));
+        QCOMPARE(m_hailstand.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(TestFiles::readObject(path("data/Hailstand/notes.json"))["p:dev@example.org"]
+                     .toString(),
+                 QStringLiteral("call back"));
+    }
+
     // The gear opens the settings in front with the keyboard; what is changed there reaches the
     // shortcut at once and the pager at its next opening.
     void settingsWindowChangesReachThePager() {
@@ -238,7 +266,8 @@ private Q_SLOTS:
         // The gear, at the top right of the panel.
         XvfbServer::xdotool(
             {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand Settings"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
+                                  10000);
         QTest::qWait(500); // the pager's closing must not take the keyboard away again
         QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
 
@@ -274,7 +303,7 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
         key("ctrl+shift+space");
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 10000);
         type("ops");
         key("1");
         key("9"); // after the eight built-in options a group is offered, the new message

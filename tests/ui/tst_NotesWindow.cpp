@@ -1,7 +1,9 @@
+#include "FaultyFiles.h"
 #include "NotesView.h"
 #include "NotesWindowController.h"
 #include "TestFiles.h"
 #include "fake/FixedClock.h"
+#include "fake/ManualScheduler.h"
 #include "notes/NotesStore.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ class TestNotesWindow : public QObject {
 
     QTemporaryDir m_tmp;
     FixedClock m_clock{QDateTime(QDate(2025, 2, 3), QTime(14, 5))};
+    FaultyFiles m_files;
     std::unique_ptr<NotesStore> m_store;
     std::unique_ptr<NotesWindowController> m_windows;
 
@@ -35,7 +38,9 @@ class TestNotesWindow : public QObject {
 private Q_SLOTS:
     void init() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        m_store = std::make_unique<NotesStore>(ProgramFolder(m_tmp.path() + "/Hailstand"), m_clock,
+        m_files = FaultyFiles();
+        m_store = std::make_unique<NotesStore>(ProgramFolder(m_tmp.path() + "/Hailstand", m_files),
+                                               m_clock,
                                                QLocale(QLocale::English, QLocale::UnitedKingdom));
         m_windows = std::make_unique<NotesWindowController>(*m_store);
     }
@@ -95,6 +100,48 @@ private Q_SLOTS:
         editor(view)->selectAll();
         QTest::keyClick(editor(view), Qt::Key_Backspace);
         QVERIFY(!TestFiles::readObject(file()).contains("p:ann@x.org"));
+    }
+
+    void failedSaveIsShownAndTheTextStays() {
+        NotesView *view = open("p:ann@x.org");
+        auto *status = view->findChild<QLabel *>("notesStatus");
+        QCOMPARE(status->text(), QStringLiteral("Saved on this computer"));
+        m_files.failWrites = true;
+        editor(view)->setFocus();
+        QTest::keyClicks(editor(view), "call back");
+        QCOMPARE(status->text(),
+                 QStringLiteral("Not saved: notes.json cannot be saved: the disk is read-only"));
+        QCOMPARE(view->text(), QStringLiteral("call back"));
+        QVERIFY(!QFile::exists(file()));
+
+        // The next change tries again.
+        m_files.failWrites = false;
+        QTest::keyClicks(editor(view), "!");
+        QCOMPARE(status->text(), QStringLiteral("Saved on this computer"));
+        QCOMPARE(TestFiles::readObject(file())["p:ann@x.org"].toString(),
+                 QStringLiteral("call back!"));
+    }
+
+    void unreadableFileIsSaidAtOnce() {
+        TestFiles::write(file(), R"({"p:ann@x.org": "kept"})");
+        m_files.failReads = true;
+        NotesView *view = open("p:ann@x.org");
+        QCOMPARE(view->findChild<QLabel *>("notesStatus")->text(),
+                 QStringLiteral("Not saved: notes.json cannot be read: a disk error occurred; it "
+                                "was left as it is"));
+        QTest::keyClicks(editor(view), "x");
+        QCOMPARE(TestFiles::read(file()), QByteArray(R"({"p:ann@x.org": "kept"})"));
+    }
+
+    void closingWritesWhatTheTypingPauseHasNotYet() {
+        ManualScheduler scheduler(&m_clock);
+        m_store->saveWhenTypingPauses(scheduler);
+        NotesView *view = open("p:ann@x.org");
+        editor(view)->setFocus();
+        QTest::keyClicks(editor(view), "draft");
+        QVERIFY(!QFile::exists(file()));
+        view->close();
+        QCOMPARE(TestFiles::readObject(file())["p:ann@x.org"].toString(), QStringLiteral("draft"));
     }
 
     void newEntry_data() {

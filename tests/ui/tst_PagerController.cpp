@@ -56,6 +56,27 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), field());
     }
 
+    void keyboardGoingNowhereIsTakenBackButAnotherWindowClosesThePager_data() {
+        QTest::addColumn<quint64>("activeAfter");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("no window has it") << quint64(0) << true;
+        QTest::newRow("another window has it") << quint64(77) << false;
+    }
+    void keyboardGoingNowhereIsTakenBackButAnotherWindowClosesThePager() {
+        QFETCH(quint64, activeAfter);
+        QFETCH(bool, staysOpen);
+        open();
+        f->desktop.active = activeAfter;
+        Q_EMIT pager->panel()->keyboardLost();
+        QCOMPARE(pager->isOpen(), staysOpen);
+        if (staysOpen) {
+            // Not for ever: a window manager that keeps refusing gets the pager closed.
+            for (int i = 0; i < 5 && pager->isOpen(); ++i)
+                Q_EMIT pager->panel()->keyboardLost();
+            QVERIFY(!pager->isOpen());
+        }
+    }
+
     void keysOfThePanelReachTheModel() {
         open();
         QTest::keyClicks(field(), "Person");

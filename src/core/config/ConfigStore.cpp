@@ -63,9 +63,10 @@ AppConfig ConfigStore::load() const {
 }
 
 std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
-    const std::optional<QByteArray> bytes = PrivateFile(settingsPath()).read();
-    if (!bytes)
+    const ReadResult read = m_folder.privateFile(QStringLiteral("settings.json")).read();
+    if (!read.isRead())
         return std::nullopt;
+    const QByteArray *bytes = &read.bytes;
     const size_t hash = qHashBits(bytes->constData(), size_t(bytes->size()), 0x48614c53);
     if (m_last && m_last->size == bytes->size() && m_last->hash == hash)
         return m_last->config;
@@ -85,22 +86,22 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
     return m_last->config;
 }
 
-bool ConfigStore::save(const AppConfig &config) const {
-    const PrivateFile file(settingsPath());
-    std::optional<QByteArray> current;
+SaveResult ConfigStore::save(const AppConfig &config) const {
+    const PrivateFile file = m_folder.privateFile(QStringLiteral("settings.json"));
+    ReadResult current; // not read: nothing there to keep
     QJsonObject others; // the old file's top-level keys this program does not know
-    bool readable = true;
+    bool usable = true;
     const std::optional<Written> written = writtenNow();
     if (written && m_written && written->size == m_written->size &&
         written->modified == m_written->modified) {
         others = m_written->others; // as this store left it: nothing to read
     } else {
         current = file.read();
-        if (current) {
+        if (current.isRead()) {
             QJsonParseError error;
-            const QJsonDocument old = QJsonDocument::fromJson(*current, &error);
-            readable = error.error == QJsonParseError::NoError && old.isObject();
-            if (readable)
+            const QJsonDocument old = QJsonDocument::fromJson(current.bytes, &error);
+            usable = error.error == QJsonParseError::NoError && old.isObject();
+            if (usable)
                 others = old.object();
         }
         static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
@@ -110,12 +111,14 @@ bool ConfigStore::save(const AppConfig &config) const {
 
     m_last.reset();
     m_written.reset();
-    if (!file.replace(current, readable, ConfigEncoder::encode(config, others), m_clock.now()))
-        return false;
-    m_written = writtenNow();
-    if (m_written)
-        m_written->others = others;
-    return true;
+    m_lastSave =
+        file.replace(current, usable, ConfigEncoder::encode(config, others), m_clock.now());
+    if (m_lastSave) {
+        m_written = writtenNow();
+        if (m_written)
+            m_written->others = others;
+    }
+    return m_lastSave;
 }
 
 std::optional<ConfigStore::Written> ConfigStore::writtenNow() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppConfig.h"
+#include "storage/FileResult.h"
 #include "storage/ProgramFolder.h"
 
 #include <QDateTime>
@@ -21,17 +22,21 @@ public:
     const ProgramFolder &folder() const { return m_folder; }
     QString settingsPath() const;
 
-    // The file's configuration, or the default one when it is missing or cannot be decoded.
+    // The file's configuration, or the default one when it is missing, cannot be read or
+    // cannot be decoded.
     AppConfig load() const;
     // The file's configuration when it can be read and decoded, nothing otherwise: used to
     // decode a change ahead of the next load, when a file still being written must not count.
     std::optional<AppConfig> loadIfDecodable() const;
 
     // Writes the configuration over the file. A file that cannot be decoded is first kept as a
-    // dated backup beside it. Failures are silent; the answer only tells whether it was written.
+    // dated backup beside it; a file that cannot be read is never written over. The answer,
+    // also kept as lastSave(), says why when nothing was written: the window that edits the
+    // settings shows it.
     // While the file is as this store last wrote it, it is not read again: the top-level keys
     // this program does not know are kept from the read before.
-    bool save(const AppConfig &config) const;
+    SaveResult save(const AppConfig &config) const;
+    const SaveResult &lastSave() const { return m_lastSave; }
 
 private:
     // What the last load decoded, known by the size and hash of the bytes it came from.
@@ -54,4 +59,5 @@ private:
     const Clock &m_clock;
     mutable std::optional<Decoded> m_last;
     mutable std::optional<Written> m_written;
+    mutable SaveResult m_lastSave;
 };

@@ -2,6 +2,7 @@
 
 #include "config/ConfigCodec.h"
 #include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "storage/PrivateFile.h"
 
 #include <QFileInfo>
@@ -10,38 +11,51 @@
 #include <QJsonParseError>
 
 namespace {
-bool isJsonObject(const QByteArray &bytes) {
+const QString kFileName = QStringLiteral("notes.json");
+
+// The notes of a file's content, or nothing when it is not a JSON object.
+std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    return error.error == QJsonParseError::NoError && document.isObject();
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    QMap<QString, QString> notes;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString())
+            notes.insert(it.key(), it.value().toString());
+    }
+    return notes;
 }
 } // namespace
 
-NotesStore::NotesStore(ProgramFolder folder, const Clock &clock, QLocale locale)
-    : m_folder(std::move(folder))
+NotesStore::NotesStore(ProgramFolder folder, const Clock &clock, QLocale locale, QObject *parent)
+    : QObject(parent)
+    , m_folder(std::move(folder))
     , m_clock(clock)
     , m_locale(std::move(locale)) {}
 
+NotesStore::~NotesStore() = default;
+
 QString NotesStore::path() const {
-    return m_folder.file(QStringLiteral("notes.json"));
+    return m_folder.file(kFileName);
 }
 
-const QMap<QString, QString> &NotesStore::all() {
+QMap<QString, QString> &NotesStore::all() {
     if (m_cache)
         return *m_cache;
-    QMap<QString, QString> notes;
-    if (const std::optional<QByteArray> bytes = PrivateFile(path()).read()) {
-        const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-        if (document.isObject()) {
+    m_cache.emplace();
+    const ReadResult read = m_folder.privateFile(kFileName).read();
+    if (read.isFailed()) {
+        m_readFailure = read.reason;
+        // Said at once where notes are edited: nothing typed now can be saved yet.
+        m_lastSave = SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
+    } else if (read.isRead()) {
+        if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes)) {
             m_trusted = stampOfFile();
-            const QJsonObject object = document.object();
-            for (auto it = object.begin(); it != object.end(); ++it) {
-                if (it.value().isString())
-                    notes.insert(it.key(), it.value().toString());
-            }
+            m_cache = std::move(*notes);
         }
     }
-    m_cache = std::move(notes);
     return *m_cache;
 }
 
@@ -50,31 +64,97 @@ QString NotesStore::get(const QString &key) {
 }
 
 void NotesStore::set(const QString &key, const QString &text) {
-    QMap<QString, QString> notes = all();
+    QMap<QString, QString> &notes = all();
     if (text.trimmed().isEmpty())
         notes.remove(key);
     else
         notes.insert(key, text);
-    m_cache = notes;
+    if (!m_readFailure.isEmpty())
+        m_changedWhileUnread.insert(key);
     ++m_revision;
 
+    if (!m_unsaved) {
+        m_unsaved = true;
+        m_unsavedSince = m_clock.now();
+    }
+    if (!m_scheduler || m_unsavedSince.msecsTo(m_clock.now()) >= longestWaitMs) {
+        saveNow();
+        return;
+    }
+    const quint64 ticket = ++m_pendingTicket;
+    m_scheduler->after(pauseMs, this, [this, ticket] {
+        if (ticket == m_pendingTicket)
+            saveNow();
+    });
+}
+
+void NotesStore::saveWhenTypingPauses(Scheduler &scheduler) {
+    m_scheduler = &scheduler;
+}
+
+SaveResult NotesStore::saveNow() {
+    if (!m_unsaved)
+        return m_lastSave;
+    ++m_pendingTicket; // a write that was waiting for a pause is this one
+    m_lastSave = write();
+    if (m_lastSave)
+        m_unsaved = false;
+    else
+        m_unsavedSince = m_clock.now(); // tried again by the next change, not at each keystroke
+    Q_EMIT saveFinished(m_lastSave);
+    return m_lastSave;
+}
+
+bool NotesStore::loadAgainAfterAFailedRead() {
+    const ReadResult read = m_folder.privateFile(kFileName).read();
+    if (read.isFailed()) {
+        m_readFailure = read.reason;
+        return false;
+    }
+    QMap<QString, QString> merged;
+    if (read.isRead()) {
+        std::optional<QMap<QString, QString>> notes = notesOf(read.bytes);
+        if (notes) {
+            merged = std::move(*notes);
+            m_trusted = stampOfFile();
+        }
+    }
+    for (const QString &key : std::as_const(m_changedWhileUnread)) {
+        if (m_cache->contains(key))
+            merged.insert(key, m_cache->value(key));
+        else
+            merged.remove(key);
+    }
+    m_cache = std::move(merged);
+    m_readFailure.clear();
+    m_changedWhileUnread.clear();
+    ++m_revision;
+    return true;
+}
+
+SaveResult NotesStore::write() {
+    all();
+    if (!m_readFailure.isEmpty() && !loadAgainAfterAFailedRead())
+        return SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
+
     QJsonObject object;
-    for (auto it = notes.cbegin(); it != notes.cend(); ++it)
+    for (auto it = m_cache->cbegin(); it != m_cache->cend(); ++it)
         object.insert(it.key(), it.value());
-    const PrivateFile file(path());
     const QByteArray bytes = ConfigCodec::serialize(object);
+    const PrivateFile file = m_folder.privateFile(kFileName);
     const std::optional<FileStamp> now = stampOfFile();
-    bool written = false;
+    SaveResult result;
     if (!now || (m_trusted && *now == *m_trusted)) {
-        written = file.write(bytes);
+        result = file.write(bytes);
     } else {
         // Changed by someone else, or never readable: what is there may need keeping.
-        const std::optional<QByteArray> current = file.read();
-        const bool readable = !current || isJsonObject(*current);
-        written = file.replace(current, readable, bytes, m_clock.now());
+        const ReadResult current = file.read();
+        const bool usable = !current.isRead() || notesOf(current.bytes).has_value();
+        result = file.replace(current, usable, bytes, m_clock.now());
     }
-    if (written)
+    if (result)
         m_trusted = stampOfFile();
+    return result;
 }
 
 std::optional<NotesStore::FileStamp> NotesStore::stampOfFile() const {

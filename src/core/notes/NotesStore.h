@@ -1,41 +1,70 @@
 #pragma once
 
+#include "storage/FileResult.h"
 #include "storage/ProgramFolder.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QMap>
+#include <QObject>
+#include <QSet>
 #include <QString>
 #include <optional>
 
 class Clock;
+class Scheduler;
 
 // The private notes per person and group, in "notes.json" in the program folder. The file is
-// read once per run; lookups are answered from memory and every change rewrites the whole file.
-class NotesStore {
+// read once per run; lookups are answered from memory and every change rewrites the whole file
+// — at once, or, while someone types, as soon as the typing pauses.
+class NotesStore : public QObject {
+    Q_OBJECT
 public:
-    NotesStore(ProgramFolder folder, const Clock &clock, QLocale locale = QLocale());
+    // A change is written when no other follows within this time…
+    static constexpr qint64 pauseMs = 250;
+    // …and at the latest this long after the first change not yet written.
+    static constexpr qint64 longestWaitMs = 1000;
+
+    NotesStore(ProgramFolder folder, const Clock &clock, QLocale locale = QLocale(),
+               QObject *parent = nullptr);
+    ~NotesStore() override;
 
     QString get(const QString &key);
-    // Stores `text` as typed, or removes the note when it has no visible content.
+    // Stores `text` as typed, or removes the note when it has no visible content. Lookups see
+    // the change at once; the file is written at once unless saveWhenTypingPauses() was asked.
     void set(const QString &key, const QString &text);
     // The heading line of a new entry, e.g. "— Mon 3 Feb 2025, 2:05 PM —".
     QString stamp() const;
+
+    // From now on, changes are written when they pause (see pauseMs and longestWaitMs).
+    void saveWhenTypingPauses(Scheduler &scheduler);
+    // Writes what is not written yet (a window closes, the program ends). A failed write is
+    // tried again by the next change or the next call.
+    SaveResult saveNow();
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    const SaveResult &lastSave() const { return m_lastSave; }
 
     // Grows with every change, so that readers can tell when their derived data is stale.
     quint64 revision() const { return m_revision; }
 
     QString path() const;
 
+Q_SIGNALS:
+    // After every write that was tried: saved, or why not.
+    void saveFinished(const SaveResult &result);
+
 private:
-    const QMap<QString, QString> &all();
+    QMap<QString, QString> &all();
+    bool loadAgainAfterAFailedRead();
+    SaveResult write();
 
     ProgramFolder m_folder;
     const Clock &m_clock;
     QLocale m_locale;
+    Scheduler *m_scheduler = nullptr;
     // The file as this store last saw it readable (just read, or just written): while it is
-    // still so, a write need not read and check it first. Every keystroke of a notes window
-    // writes, and the file can hold thousands of notes.
+    // still so, a write need not read and check it first. Every pause in typing writes, and
+    // the file can hold thousands of notes.
     struct FileStamp {
         qint64 size = -1;
         QDateTime modified;
@@ -45,5 +74,13 @@ private:
 
     std::optional<QMap<QString, QString>> m_cache;
     std::optional<FileStamp> m_trusted;
+    // Why the file could not be read, while it cannot: nothing is written over it then. The
+    // notes changed meanwhile are laid over the file's once it can be read.
+    QString m_readFailure;
+    QSet<QString> m_changedWhileUnread;
+    bool m_unsaved = false;
+    QDateTime m_unsavedSince;
+    quint64 m_pendingTicket = 0;
+    SaveResult m_lastSave;
     quint64 m_revision = 0;
 };

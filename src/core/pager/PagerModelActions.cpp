@@ -1,6 +1,7 @@
 // What a pick does: the action execution members of PagerModel, apart from its lists and keys.
 #include "pager/PagerModel.h"
 
+#include "config/Limits.h"
 #include "config/TextTrim.h"
 #include "pager/OutgoingMessage.h"
 #include "platform/Clock.h"
@@ -191,7 +192,7 @@ void PagerModel::sendEachOf(const QString &groupName, QList<std::pair<Contact, Q
     if (pairs.isEmpty())
         return;
     const auto [person, message] = pairs.takeFirst();
-    const qint64 spacing = m_cfg.pasteDelayMs + kIndividualSpacingMs;
+    const qint64 spacing = Limits::pasteDelayMs(m_cfg.pasteDelayMs) + kIndividualSpacingMs;
     m_teams.send(m_cfg, {person}, std::nullopt, message);
     Q_EMIT sendingProgress(groupName, total - int(pairs.size()), total);
     if (pairs.isEmpty())

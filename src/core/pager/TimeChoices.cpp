@@ -1,5 +1,7 @@
 #include "pager/TimeChoices.h"
 
+#include "config/Limits.h"
+
 #include <QTimeZone>
 
 namespace {
@@ -79,8 +81,9 @@ QList<Choice> TimeChoices::meeting(const QDateTime &now, qint64 meetingMinutes,
         rows.append({QStringLiteral("This afternoon"), afternoon});
     rows.append({QStringLiteral("Next working day"), nextWorkingDay(now, 9, locale)});
 
-    const QString length =
-        QStringLiteral(" \u00B7 ") + QString::number(meetingMinutes) + QStringLiteral(" minutes");
+    const QString length = QStringLiteral(" \u00B7 ") +
+                           QString::number(Limits::meetingMinutes(meetingMinutes)) +
+                           QStringLiteral(" minutes");
     QList<Choice> choices;
     for (const auto &[title, date] : rows) {
         choices.append(

@@ -41,7 +41,7 @@ void SettingsWriter::run() {
         m_pending.reset();
         m_writing = true;
         lock.unlock();
-        const bool ok = m_store.save(config);
+        const bool ok = m_store.save(config).isSaved();
         lock.lock();
         m_writing = false;
         m_lastOk = ok;

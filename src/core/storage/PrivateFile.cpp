@@ -1,60 +1,48 @@
 #include "storage/PrivateFile.h"
 
+#include "storage/FileSystem.h"
+
 #include <QFile>
-#include <QSaveFile>
-
-namespace {
-constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
-
-bool writeWhole(QFileDevice &file, const QByteArray &bytes) {
-    return file.write(bytes) == bytes.size();
-}
-} // namespace
+#include <QFileInfo>
 
 PrivateFile::PrivateFile(QString path)
-    : m_path(std::move(path)) {}
+    : PrivateFile(std::move(path), LocalFileSystem::shared()) {}
 
-std::optional<QByteArray> PrivateFile::read() const {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+PrivateFile::PrivateFile(QString path, const FileSystem &files)
+    : m_path(std::move(path))
+    , m_files(files) {}
+
+ReadResult PrivateFile::read() const {
+    return m_files.read(m_path, readCeiling);
 }
 
-bool PrivateFile::write(const QByteArray &bytes) const {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(kPrivate);
-    if (!writeWhole(file, bytes)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+SaveResult PrivateFile::write(const QByteArray &bytes) const {
+    return m_files.replace(m_path, bytes);
 }
 
-bool PrivateFile::keepUnreadable(const QByteArray &bytes, const QDateTime &now) const {
+SaveResult PrivateFile::keepUnusable(const QByteArray &bytes, const QDateTime &now) const {
     if (bytes.isEmpty())
-        return true;
+        return SaveResult::saved();
     const QString base =
         m_path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
-    for (int n = 1; QFile::exists(name); ++n)
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + u'-' + QString::number(n);
-    QFile backup(name);
-    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    backup.setPermissions(kPrivate);
-    const bool ok = writeWhole(backup, bytes) && backup.flush();
-    backup.close();
-    if (!ok)
-        QFile::remove(name);
-    return ok;
+    return m_files.create(name, bytes);
 }
 
-bool PrivateFile::replace(const std::optional<QByteArray> &current, bool currentIsReadable,
-                          const QByteArray &bytes, const QDateTime &now) const {
-    if (current && !currentIsReadable && !keepUnreadable(*current, now))
-        return false;
+SaveResult PrivateFile::replace(const ReadResult &current, bool currentIsUsable,
+                                const QByteArray &bytes, const QDateTime &now) const {
+    if (current.isFailed())
+        return SaveResult::failed(current.reason + QStringLiteral("; it was left as it is"));
+    if (current.isRead() && !currentIsUsable) {
+        if (m_files.isLink(m_path))
+            return SaveResult::failed(
+                QFileInfo(m_path).fileName() +
+                QStringLiteral(" is a link to a file that does not hold Hailstand's data; it was "
+                               "left as it is"));
+        if (SaveResult kept = keepUnusable(current.bytes, now); !kept)
+            return kept;
+    }
     return write(bytes);
 }

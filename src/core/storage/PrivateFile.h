@@ -1,34 +1,43 @@
 #pragma once
 
-#include <QByteArray>
+#include "storage/FileResult.h"
+
 #include <QDateTime>
 #include <QString>
-#include <optional>
+
+class FileSystem;
 
 // One of the user's private files: read whole, written whole and atomically with mode 0600.
+// Nothing the program could not read, or that is not its own, is ever written over.
 class PrivateFile {
 public:
+    // Far above any real settings or notes file (100,000 people take ~35 MB).
+    static constexpr qint64 readCeiling = 256LL * 1024 * 1024;
+
+    // On the machine's own files.
     explicit PrivateFile(QString path);
+    PrivateFile(QString path, const FileSystem &files);
 
     const QString &path() const { return m_path; }
 
-    // The whole content, or nothing when the file is missing or cannot be read.
-    std::optional<QByteArray> read() const;
+    ReadResult read() const;
 
-    // Replaces the file atomically: a reader sees either the old or the new content.
-    bool write(const QByteArray &bytes) const;
+    // Replaces the file with `bytes` unconditionally (the caller knows what is there).
+    SaveResult write(const QByteArray &bytes) const;
 
-    // Keeps `bytes` (the current content, which the program cannot read) beside the file as
+    // Keeps `bytes` (the current content, which the program cannot use) beside the file as
     // "<name>.unreadable-yyyyMMdd-HHmmss", never overwriting an earlier backup. Empty content
     // holds nothing worth keeping and counts as kept.
-    bool keepUnreadable(const QByteArray &bytes, const QDateTime &now) const;
+    SaveResult keepUnusable(const QByteArray &bytes, const QDateTime &now) const;
 
-    // Writes `bytes` over a file whose current content is `current`; when `currentIsReadable`
-    // is false the current content is first kept as a backup, and nothing is written if that
-    // fails.
-    bool replace(const std::optional<QByteArray> &current, bool currentIsReadable,
-                 const QByteArray &bytes, const QDateTime &now) const;
+    // Writes `bytes` over a file whose state is `current`, as just read:
+    // - a file that could not be read is left alone, and the answer says why;
+    // - content the program cannot use (`currentIsUsable` false) is kept as a backup first —
+    //   unless the path is a link, whose target is then not the program's to replace.
+    SaveResult replace(const ReadResult &current, bool currentIsUsable, const QByteArray &bytes,
+                       const QDateTime &now) const;
 
 private:
     QString m_path;
+    const FileSystem &m_files;
 };

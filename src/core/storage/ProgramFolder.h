@@ -1,12 +1,19 @@
 #pragma once
 
+#include "storage/PrivateFile.h"
+
 #include <QString>
+#include <QStringList>
+
+class FileSystem;
 
 // The folder that holds the program's files (settings.json, notes.json). It is private to the
-// user: created with mode 0700 when missing.
+// user: created with mode 0700 when missing, tightened to it on start.
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path);
+    // Tests hand in a file system that fails on demand.
+    ProgramFolder(QString path, const FileSystem &files);
 
     // The data location of the desktop (XDG_DATA_HOME on Linux) plus "Hailstand".
     static ProgramFolder standard();
@@ -15,7 +22,20 @@ public:
     // to create it is not reported here: the read or write that follows fails instead.
     QString path() const;
     QString file(const QString &name) const;
+    PrivateFile privateFile(const QString &name) const;
+
+    // What putting the folder in order on start did.
+    struct Tidying {
+        QStringList tightened; // names whose mode was narrowed to the user's alone
+        QStringList removed;   // temporary files left behind by an interrupted save
+        QStringList problems;  // what could not be done, and why
+    };
+    // Narrows the folder to 0700 and the program's files in it to 0600, and removes temporary
+    // files of the program's own naming that a kill during a save left behind. Links and
+    // files of other users are left alone.
+    Tidying tidy() const;
 
 private:
     QString m_path;
+    const FileSystem *m_files;
 };

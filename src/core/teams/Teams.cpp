@@ -1,5 +1,6 @@
 #include "teams/Teams.h"
 
+#include "config/Limits.h"
 #include "config/TextTrim.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -95,8 +96,16 @@ Teams::Teams(Desktop &desktop, UserDefaults &defaults, const Clock &clock, Sched
     , m_builtInWebHost(std::move(builtInWebHost)) {}
 
 QString Teams::webHost() const {
+    // A host name with an optional port, nothing else: text such as
+    // "teams.microsoft.com@evil.example" or a path would send the links elsewhere.
+    static const QRegularExpression hostAndPort(QStringLiteral(
+        R"(^(?=.{1,253}(:|$))[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
+        R"((\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*(:([1-9][0-9]{0,4}))?$)"));
     const QString host = m_defaults.stringValue(webHostKey).trimmed();
-    return host.isEmpty() ? m_builtInWebHost : host;
+    const QRegularExpressionMatch match = hostAndPort.match(host);
+    if (!match.hasMatch() || (match.hasCaptured(6) && match.captured(6).toInt() > 65535))
+        return m_builtInWebHost;
+    return host;
 }
 
 QString Teams::webBase() const {
@@ -208,7 +217,7 @@ void Teams::call(const AppConfig &cfg, const QList<Contact> &people, bool video)
 void Teams::meeting(const AppConfig &cfg, const QList<Contact> &people, const QString &subject,
                     const QDateTime &start, qint64 minutes) {
     const QLocale posix = QLocale::c();
-    const QDateTime end = start.addSecs(minutes * 60);
+    const QDateTime end = start.addSecs(Limits::meetingMinutes(minutes) * 60);
     open(linkBase(cfg) + QStringLiteral("meeting/new?subject=") + encode(subject) +
          QStringLiteral("&attendees=") + users(people) + QStringLiteral("&startTime=") +
          encode(posix.toString(start, kMeetingDatePattern)) + QStringLiteral("&endTime=") +
@@ -226,7 +235,7 @@ void Teams::send(const AppConfig &cfg, const QList<Contact> &people,
         return;
     }
     // One look at the end of the delay: Return goes only to a Teams window in front.
-    m_scheduler.after(cfg.pasteDelayMs, this, [this, done = std::move(done)] {
+    m_scheduler.after(Limits::pasteDelayMs(cfg.pasteDelayMs), this, [this, done = std::move(done)] {
         const bool press = isTeamsApp(m_desktop.frontmostAppId());
         if (press)
             pressReturn();

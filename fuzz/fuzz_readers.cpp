@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to the readers of the two private files, as a settings file and as a
+// notes file, through the same public calls the program uses. Whatever the bytes, reading must
+// end in a configuration (or the defaults) without a crash, a hang or undefined behaviour, and
+// what was decoded must survive being written and read back.
+#include "config/ConfigCodec.h"
+#include "config/ConfigStore.h"
+#include "notes/NotesStore.h"
+#include "platform/Clock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class EpochClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
+};
+
+struct Setup {
+    QTemporaryDir dir;
+    EpochClock clock;
+    ProgramFolder folder{dir.path() + QStringLiteral("/Hailstand")};
+    ConfigStore settings{folder, clock};
+};
+
+Setup &setup() {
+    static Setup *s = [] {
+        static int argc = 1;
+        static char name[] = "fuzz_readers";
+        static char *argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+        return new Setup;
+    }();
+    return *s;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+void check(bool ok, const char *what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_readers: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    Setup &s = setup();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // The settings reader, directly and as the store reads the file.
+    const std::optional<AppConfig> decoded = ConfigCodec::decode(bytes);
+    if (decoded) {
+        const std::optional<AppConfig> again =
+            ConfigCodec::decode(ConfigCodec::serialize(ConfigCodec::toJson(*decoded)));
+        check(again.has_value(), "a decoded configuration did not decode again once written");
+        check(again->contacts.size() == decoded->contacts.size() &&
+                  again->groups.size() == decoded->groups.size() &&
+                  again->myName == decoded->myName && again->hotkey == decoded->hotkey,
+              "writing and reading a configuration changed it");
+    }
+    writeFile(s.settings.settingsPath(), bytes);
+    const AppConfig loaded = s.settings.load();
+    check(!loaded.defaultActions.isEmpty(), "a configuration without actions");
+
+    // The notes reader: a fresh store reads the file once.
+    writeFile(s.folder.file(QStringLiteral("notes.json")), bytes);
+    NotesStore notes(s.folder, s.clock);
+    (void)notes.get(QStringLiteral("p:someone@example.org"));
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "FaultyFiles.h"
+
+#include <QFileInfo>
+
+ReadResult FaultyFiles::read(const QString &path, qint64 ceiling) const {
+    ReadResult result = LocalFileSystem::shared().read(path, ceiling);
+    if (failReads && !result.isMissing())
+        return ReadResult::failed(QFileInfo(path).fileName() +
+                                  QStringLiteral(" cannot be read: a disk error occurred"));
+    return result;
+}
+
+SaveResult FaultyFiles::replace(const QString &path, const QByteArray &bytes) const {
+    ++writes;
+    if (failWrites)
+        return SaveResult::failed(QFileInfo(path).fileName() +
+                                  QStringLiteral(" cannot be saved: the disk is read-only"));
+    return LocalFileSystem::shared().replace(path, bytes);
+}
+
+SaveResult FaultyFiles::create(const QString &path, const QByteArray &bytes) const {
+    ++writes;
+    if (failWrites)
+        return SaveResult::failed(QFileInfo(path).fileName() +
+                                  QStringLiteral(" cannot be saved: the disk is read-only"));
+    return LocalFileSystem::shared().create(path, bytes);
+}
+
+bool FaultyFiles::isLink(const QString &path) const {
+    return LocalFileSystem::shared().isLink(path);
+}

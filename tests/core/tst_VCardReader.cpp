@@ -3,9 +3,13 @@
 #include "contacts/VCardReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,6 +164,10 @@ private Q_SLOTS:
     void unreadableFileIsAbsent() {
         QVERIFY(!VCardReader::readFile(QStringLiteral("/nonexistent/contacts.vcf")));
         QVERIFY(!VCardReader::readFile(QDir::tempPath()));
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("contacts.vcf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(!VCardReader::readFile(pipe)); // refused at once, never waited on
     }
 
     // Public sample cards from a Debian package: every card reads, and no name comes out with

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using Counts = WindowsImport::Counts;
 using OptionalCounts = std::optional<Counts>;
 Q_DECLARE_METATYPE(OptionalCounts)
@@ -199,6 +201,10 @@ private Q_SLOTS:
                                                   config),
                  OptionalCounts());
         QCOMPARE(WindowsImport::importWindowsFile(m_tmp.path(), config), OptionalCounts());
+        // A pipe with no writer is refused at once, never waited on.
+        const QString pipe = m_tmp.filePath(QStringLiteral("pipe.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(WindowsImport::importWindowsFile(pipe, config), OptionalCounts());
         QCOMPARE(config, configured());
     }
 };

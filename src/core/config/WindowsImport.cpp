@@ -2,19 +2,19 @@
 
 #include "config/ConfigCodec.h"
 #include "config/TextEncoding.h"
+#include "storage/FileSystem.h"
+#include "storage/PrivateFile.h"
 
-#include <QFile>
 #include <QSet>
 
 std::optional<WindowsImport::Counts> WindowsImport::importWindowsFile(const QString &path,
                                                                       AppConfig &config) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file the user picked may be anything: a pipe or a device is refused at once, never
+    // waited on, and a file far larger than any real one is not read.
+    const ReadResult result = LocalFileSystem::shared().read(path, PrivateFile::readCeiling);
+    if (!result.isRead())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return importWindowsBytes(bytes, config);
+    return importWindowsBytes(result.bytes, config);
 }
 
 std::optional<WindowsImport::Counts> WindowsImport::importWindowsBytes(const QByteArray &bytes,

@@ -2,8 +2,8 @@
 
 #include "config/TextEncoding.h"
 #include "contacts/VCardText.h"
-
-#include <QFile>
+#include "storage/FileSystem.h"
+#include "storage/PrivateFile.h"
 
 namespace {
 
@@ -155,11 +155,10 @@ QList<AddressCard> VCardReader::read(const QByteArray &bytes) {
 }
 
 std::optional<QList<AddressCard>> VCardReader::readFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file the user picked may be anything: a pipe or a device is refused at once, never
+    // waited on, and a file far larger than any real one is not read.
+    const ReadResult result = LocalFileSystem::shared().read(path, PrivateFile::readCeiling);
+    if (!result.isRead())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return read(bytes);
+    return read(result.bytes);
 }

@@ -1,3 +1,4 @@
+#include "PrivateDesktop.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
 
@@ -15,35 +16,19 @@
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<PrivateDesktop> m_desktop;
     QProcess m_hailstand;
     QList<QProcess *> m_others;
 
-    QString path(const QString &relative) const { return m_root->filePath(relative); }
-    QString logPath() const { return path("fake-teams.log"); }
-    QStringList log() const {
-        return QString::fromUtf8(TestFiles::read(logPath())).split(u'\n', Qt::SkipEmptyParts);
-    }
-    QStringList logLines(const QString &prefix) const {
-        QStringList lines;
-        for (const QString &line : log()) {
-            if (line.startsWith(prefix))
-                lines << line;
-        }
-        return lines;
-    }
-
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_DIRS", path("system-data"));
-        env.insert("XDG_CONFIG_DIRS", path("system-config"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        env.insert("FAKE_TEAMS_LOG", logPath());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        return env;
-    }
+    QString path(const QString &relative) const { return m_desktop->path(relative); }
+    QStringList logLines(const QString &prefix) const { return m_desktop->logLines(prefix); }
+    QProcessEnvironment environment() const { return m_desktop->environment(); }
+    static QString activeWindowName() { return PrivateDesktop::activeWindowName(); }
+    static QString activeWindowClass() { return PrivateDesktop::activeWindowClass(); }
+    static QString keyboardWindowName() { return PrivateDesktop::keyboardWindowName(); }
+    static void key(const QString &keys) { PrivateDesktop::key(keys); }
+    static void type(const QString &text) { PrivateDesktop::type(text); }
+    static void openPager() { QVERIFY2(PrivateDesktop::openPager(), "the pager did not open"); }
 
     void writeSettings(bool autoSend) {
         const QByteArray settings = R"({
@@ -56,7 +41,7 @@ class TestEndToEnd : public QObject {
   ],
   "Groups": [{"Name": "Design team", "Members": ["ann.lee@example.org", "dev@example.org"]}]
 })";
-        TestFiles::write(path("data/Hailstand/settings.json"), settings);
+        TestFiles::write(m_desktop->settingsPath(), settings);
     }
 
     // Another application, holding the keyboard before the pager opens.
@@ -64,102 +49,31 @@ class TestEndToEnd : public QObject {
         auto *editor = new QProcess(this);
         QProcessEnvironment env = environment();
         env.insert("FAKE_WINDOW_CLASS", "e2e-editor");
-        editor->setProcessEnvironment(env);
-        editor->start(FAKE_TEAMS_BINARY, {});
         m_others << editor;
+        QVERIFY(PrivateDesktop::start(*editor, FAKE_TEAMS_BINARY, {}, env));
         QTRY_COMPARE_WITH_TIMEOUT(activeWindowClass(), QStringLiteral("e2e-editor"), 10000);
     }
 
-    static QString activeWindowClass() {
-        QByteArray id;
-        if (XvfbServer::xdotool({"getactivewindow"}, &id) != 0)
-            return {};
-        QByteArray wmClass;
-        if (XvfbServer::run("xprop", {"-id", QString::fromLatin1(id.trimmed()), "WM_CLASS"},
-                            &wmClass) != 0)
-            return {};
-        // WM_CLASS(STRING) = "instance", "class"
-        const QList<QByteArray> parts = wmClass.split('"');
-        return parts.size() >= 4 ? QString::fromUtf8(parts.at(3)) : QString();
-    }
-    static QString activeWindowName() {
-        QByteArray name;
-        XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
-        return QString::fromUtf8(name.trimmed());
-    }
-    // The window that has the keyboard: the active one, when the input focus is in it too. A
-    // window can be active by _NET_ACTIVE_WINDOW while the keys go elsewhere; typing then is
-    // lost, so the tests wait for both.
-    static QString keyboardWindowName() {
-        QByteArray focused;
-        XvfbServer::xdotool({"getwindowfocus", "getwindowname"}, &focused);
-        const QString active = activeWindowName();
-        return active == QString::fromUtf8(focused.trimmed()) ? active : QString();
-    }
-    // One or more keys, separated by spaces.
-    static void key(const QString &keys) {
-        XvfbServer::xdotool(QStringList{"key", "--delay", "60"} + keys.split(u' '));
-    }
-    static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "60", text}); }
-
-    // Presses the shortcut until the pager is in front with the keyboard: the first presses
-    // may come before the program has started and grabbed it. Each press gets seconds to take
-    // effect: a second press while the panel is still opening would close it again.
-    void openPager() {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            key("ctrl+alt+space");
-            for (int i = 0; i < 60; ++i) {
-                QTest::qWait(50);
-                if (keyboardWindowName() == u"Hailstand")
-                    return;
-            }
-        }
-        QFAIL("the pager did not open with the keyboard");
-    }
-
     void startHailstand() {
-        m_hailstand.setProcessEnvironment(environment());
-        m_hailstand.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_hailstand.start(HAILSTAND_BINARY, {});
-        QVERIFY(m_hailstand.waitForStarted());
+        QVERIFY(PrivateDesktop::start(m_hailstand, HAILSTAND_BINARY, {}, environment()));
     }
 
 private Q_SLOTS:
     void init() {
-        m_root = std::make_unique<QTemporaryDir>();
-        for (const char *folder : {"data/applications", "config", "system-data", "system-config"})
-            QVERIFY(QDir().mkpath(path(folder)));
-        QVERIFY(QDir().mkpath(path("runtime")));
-        QFile::setPermissions(path("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        TestFiles::write(
-            path("data/applications/fake-teams.desktop"),
-            "[Desktop Entry]\nType=Application\nName=Fake Teams\nExec=\"" FAKE_TEAMS_BINARY
-            "\" %u\nMimeType=x-scheme-handler/msteams;\n");
-        TestFiles::write(path("config/mimeapps.list"),
-                         "[Default Applications]\nx-scheme-handler/msteams=fake-teams.desktop\n");
+        m_desktop = std::make_unique<PrivateDesktop>();
+        QVERIFY(m_desktop->isValid());
+        m_desktop->registerHandler("msteams", FAKE_TEAMS_BINARY);
     }
 
     void cleanup() {
-        if (m_hailstand.state() != QProcess::NotRunning) {
-            m_hailstand.terminate();
-            if (!m_hailstand.waitForFinished(3000))
-                m_hailstand.kill();
-            m_hailstand.waitForFinished(1000);
-        }
+        m_desktop->stop(m_hailstand);
         for (QProcess *other : std::as_const(m_others)) {
             other->kill();
             other->waitForFinished(1000);
             delete other;
         }
         m_others.clear();
-        // Teams stand-ins started by the desktop for the links.
-        for (const QString &line : logLines("started ")) {
-            const qint64 pid = line.section(u' ', 2, 2).toLongLong();
-            if (pid > 0)
-                XvfbServer::run("kill", {QString::number(pid)});
-        }
-        m_root.reset();
+        m_desktop.reset();
     }
 
     void messageTemplateEndsInTeamsWithReturn() {

@@ -1,4 +1,5 @@
 #include "LocalHttpsServer.h"
+#include "PrivateDesktop.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
 
@@ -18,22 +19,15 @@
 class TestSponsorEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<PrivateDesktop> m_desktop;
     std::unique_ptr<LocalHttpsServer> m_server;
     QProcess m_hailstand;
     QStringList m_unshare; // the command that gives the program its own certificate folder
 
-    QString path(const QString &relative) const { return m_root->filePath(relative); }
-    QString logPath() const { return path("fake-browser.log"); }
-    QStringList logLines(const QString &prefix) const {
-        QStringList lines;
-        for (const QString &line :
-             QString::fromUtf8(TestFiles::read(logPath())).split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(prefix))
-                lines << line;
-        }
-        return lines;
-    }
+    QString path(const QString &relative) const { return m_desktop->path(relative); }
+    QStringList logLines(const QString &prefix) const { return m_desktop->logLines(prefix); }
+    static QString activeWindowName() { return PrivateDesktop::activeWindowName(); }
+    static void key(const QString &keys) { PrivateDesktop::key(keys); }
     QStringList requestedPaths() const {
         QStringList paths;
         for (const auto &request : std::as_const(m_server->requests))
@@ -88,30 +82,15 @@ class TestSponsorEndToEnd : public QObject {
     }
 
     void startHailstand() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_DIRS", path("system-data"));
-        env.insert("XDG_CONFIG_DIRS", path("system-config"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        env.insert("FAKE_TEAMS_LOG", logPath());
+        QProcessEnvironment env = m_desktop->environment();
         env.insert("FAKE_WINDOW_CLASS", "fake-browser");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        m_hailstand.setProcessEnvironment(env);
-        m_hailstand.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_hailstand.start("unshare",
-                          m_unshare + QStringList{"sh", "-c",
-                                                  "mount --bind \"$1\" /etc/ssl/certs && "
-                                                  "exec \"$2\"",
-                                                  "sh", path("certs"), HAILSTAND_BINARY});
-        QVERIFY(m_hailstand.waitForStarted());
+        QVERIFY(PrivateDesktop::start(
+            m_hailstand, "unshare",
+            m_unshare + QStringList{"sh", "-c", "mount --bind \"$1\" /etc/ssl/certs && exec \"$2\"",
+                                    "sh", path("certs"), HAILSTAND_BINARY},
+            env));
     }
 
-    static QString activeWindowName() {
-        QByteArray name;
-        XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
-        return QString::fromUtf8(name.trimmed());
-    }
     // The active window's geometry: x, y, width, height.
     static QRect activeWindowGeometry() {
         QByteArray shell;
@@ -135,29 +114,18 @@ class TestSponsorEndToEnd : public QObject {
         XvfbServer::run("xwininfo", {"-id", windowId}, &info);
         return info.contains("IsViewable");
     }
-    static void key(const QString &keys) { XvfbServer::xdotool({"key", "--delay", "60", keys}); }
-
-    void openPager() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            key("ctrl+alt+space");
-            for (int i = 0; i < 10; ++i) {
-                QTest::qWait(50);
-                if (activeWindowName() == u"Hailstand" && activeWindowGeometry().width() == 440)
-                    return;
-            }
-        }
-        QFAIL("the pager did not open");
+    // The pager panel itself, not the confirmation alert that shares its name.
+    static void openPager() {
+        QVERIFY2(PrivateDesktop::openPager([] { return activeWindowGeometry().width() == 440; }),
+                 "the pager did not open");
     }
 
 private Q_SLOTS:
     void init() {
-        m_root = std::make_unique<QTemporaryDir>();
-        for (const char *folder :
-             {"data/applications", "config/Hailstand", "system-data", "system-config", "certs"})
+        m_desktop = std::make_unique<PrivateDesktop>();
+        QVERIFY(m_desktop->isValid());
+        for (const char *folder : {"config/Hailstand", "certs"})
             QVERIFY(QDir().mkpath(path(folder)));
-        QVERIFY(QDir().mkpath(path("runtime")));
-        QFile::setPermissions(path("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_server = std::make_unique<LocalHttpsServer>();
         QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
         QVERIFY(QFile::copy(m_server->caFile(), path("certs/hailstand-test.pem")));
@@ -166,28 +134,13 @@ private Q_SLOTS:
             QSKIP("this machine gives no process a private mount namespace (unshare --mount), "
                   "so the program cannot be made to trust the test's certificate");
         // The "browser": the same stand-in that plays Teams elsewhere, here for https links.
-        TestFiles::write(
-            path("data/applications/fake-browser.desktop"),
-            "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=\"" FAKE_TEAMS_BINARY
-            "\" %u\nMimeType=x-scheme-handler/https;\n");
-        TestFiles::write(path("config/mimeapps.list"),
-                         "[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n");
+        m_desktop->registerHandler("https", FAKE_TEAMS_BINARY);
     }
 
     void cleanup() {
-        if (m_hailstand.state() != QProcess::NotRunning) {
-            m_hailstand.terminate();
-            if (!m_hailstand.waitForFinished(3000))
-                m_hailstand.kill();
-            m_hailstand.waitForFinished(1000);
-        }
-        for (const QString &line : logLines("started ")) {
-            const qint64 pid = line.section(u' ', 2, 2).toLongLong();
-            if (pid > 0)
-                XvfbServer::run("kill", {QString::number(pid)});
-        }
+        m_desktop->stop(m_hailstand);
         m_server.reset();
-        m_root.reset();
+        m_desktop.reset();
     }
 
     void rotatesOnlyWhileThePagerIsOpen() {

@@ -1,3 +1,4 @@
+#include "PrivateDesktop.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
 #include "platform/ThreadedAddressBook.h"
@@ -16,39 +17,14 @@
 class TestPeopleEndToEnd : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    PrivateDesktop m_desktop;
     QProcess m_hailstand;
 
-    QString path(const QString &relative) const { return m_root.filePath(relative); }
-    QString settingsPath() const { return path("data/Hailstand/settings.json"); }
-    QStringList links() const {
-        QStringList found;
-        const QString log = QString::fromUtf8(TestFiles::read(path("fake-teams.log")));
-        for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(u"link "))
-                found << line;
-        }
-        return found;
-    }
-    static QString activeWindowName() {
-        QByteArray name;
-        XvfbServer::xdotool({"getactivewindow", "getwindowname"}, &name);
-        return QString::fromUtf8(name.trimmed());
-    }
-    static void key(const QString &keys) { XvfbServer::xdotool({"key", "--delay", "80", keys}); }
-    static void type(const QString &text) { XvfbServer::xdotool({"type", "--delay", "80", text}); }
-
-    void openPager() {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            key("ctrl+alt+space");
-            for (int i = 0; i < 10; ++i) {
-                QTest::qWait(50);
-                if (activeWindowName() == u"Hailstand")
-                    return;
-            }
-        }
-        QFAIL("the pager did not open");
-    }
+    QString settingsPath() const { return m_desktop.settingsPath(); }
+    static QString activeWindowName() { return PrivateDesktop::activeWindowName(); }
+    static void key(const QString &keys) { PrivateDesktop::key(keys); }
+    static void type(const QString &text) { PrivateDesktop::type(text); }
+    static void openPager() { QVERIFY2(PrivateDesktop::openPager(), "the pager did not open"); }
 
     // Puts a card into the user's own address book, as GNOME Contacts would.
     void addCard(const char *vcard) {
@@ -73,49 +49,29 @@ class TestPeopleEndToEnd : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        for (const char *folder : {"data/applications", "config", "system-data", "system-config"})
-            QVERIFY(QDir().mkpath(path(folder)));
-        TestFiles::write(
-            path("data/applications/fake-teams.desktop"),
-            "[Desktop Entry]\nType=Application\nName=Fake Teams\nExec=\"" FAKE_TEAMS_BINARY
-            "\" %u\nMimeType=x-scheme-handler/msteams;\n");
-        TestFiles::write(path("config/mimeapps.list"),
-                         "[Default Applications]\nx-scheme-handler/msteams=fake-teams.desktop\n");
+        QVERIFY(m_desktop.isValid());
+        m_desktop.registerHandler("msteams", FAKE_TEAMS_BINARY);
         TestFiles::write(settingsPath(), R"({"SetupComplete": true, "AutoSend": false,
             "Contacts": [{"Name": "Ann Lee", "Email": "ann.lee@example.org"}]})");
     }
 
-    void cleanupTestCase() {
-        if (m_hailstand.state() != QProcess::NotRunning) {
-            m_hailstand.terminate();
-            if (!m_hailstand.waitForFinished(3000))
-                m_hailstand.kill();
-        }
-        const QString log = QString::fromUtf8(TestFiles::read(path("fake-teams.log")));
-        for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
-            if (line.startsWith(u"started ")) // stand-ins the desktop started for the links
-                XvfbServer::run("kill", {line.section(u' ', 2, 2)});
-        }
-    }
+    void cleanupTestCase() { m_desktop.stop(m_hailstand); }
 
     void aPersonPickedFromTheAddressBookIsPaged() {
         addCard("BEGIN:VCARD\nVERSION:3.0\nN:Park;Zoe;;;\nFN:Zoe Park\n"
                 "EMAIL;TYPE=WORK:zoe.park@corp.example\nTITLE:Designer\nEND:VCARD");
 
-        // The program keeps the bus of this session, with its own folders for the rest.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        // The system's folders stay after the private one: the address book's settings
-        // schemas live there.
-        env.insert("XDG_DATA_DIRS", path("system-data") + ":/usr/local/share:/usr/share");
-        env.insert("XDG_CONFIG_DIRS", path("system-config"));
-        env.insert("FAKE_TEAMS_LOG", path("fake-teams.log"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        m_hailstand.setProcessEnvironment(env);
-        m_hailstand.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_hailstand.start(HAILSTAND_BINARY, {});
-        QVERIFY(m_hailstand.waitForStarted());
+        // The program keeps the bus of this session and its runtime folder, with its own
+        // folders for the rest. The system's data folders stay after the private one: the
+        // address book's settings schemas live there.
+        QProcessEnvironment env = m_desktop.environment();
+        env.insert("XDG_DATA_DIRS", m_desktop.path("system-data") + ":/usr/local/share:/usr/share");
+        const QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+        if (session.contains("XDG_RUNTIME_DIR"))
+            env.insert("XDG_RUNTIME_DIR", session.value("XDG_RUNTIME_DIR"));
+        else
+            env.remove("XDG_RUNTIME_DIR");
+        QVERIFY(PrivateDesktop::start(m_hailstand, HAILSTAND_BINARY, {}, env));
 
         openPager();
         // The gear, at the top right of the panel, opens the settings with the keyboard.
@@ -147,8 +103,8 @@ private Q_SLOTS:
         type("zoe");
         key("1");
         key("9"); // "Open chat"
-        QTRY_COMPARE_WITH_TIMEOUT(links().size(), 1, 10000);
-        QCOMPARE(links().first(),
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.logLines("link ").size(), 1, 10000);
+        QCOMPARE(m_desktop.logLines("link ").first(),
                  QStringLiteral("link msteams:/l/chat/0/0?users=zoe.park@corp.example"));
     }
 };

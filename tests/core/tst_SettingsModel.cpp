@@ -1,6 +1,7 @@
 #include "PagerFixture.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -126,6 +127,26 @@ private Q_SLOTS:
         ann.email.clear();
         f->settings.setContact(0, ann);
         QCOMPARE(f->settings.cfg().groups[0].members, (QStringList{"ab@y.org", ""}));
+    }
+
+    // A change the file does not take is reported with its reason and kept; the next change
+    // tries again and clears the report once the file takes it.
+    void aFailedSaveIsReportedUntilAChangeIsWritten() {
+        QSignalSpy reports(&f->settings, &SettingsModel::saveProblemChanged);
+        QVERIFY(QDir().mkpath(f->store.settingsPath())); // nothing can replace a folder
+        AppConfig cfg = f->settings.cfg();
+        cfg.myName = QStringLiteral("Ann");
+        f->settings.setCfg(cfg);
+        f->settings.flush();
+        QTRY_VERIFY(!f->settings.saveProblem().isEmpty());
+        QCOMPARE(f->settings.cfg().myName, QStringLiteral("Ann"));
+
+        QVERIFY(QDir(f->store.settingsPath()).removeRecursively());
+        cfg.myName = QStringLiteral("Ann Lee");
+        f->settings.setCfg(cfg);
+        QTRY_VERIFY(f->settings.saveProblem().isEmpty());
+        QCOMPARE(written()["MyName"].toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(reports.size(), 2);
     }
 
     void indexesOutsideTheListsReadEmptyAndWriteNothing() {

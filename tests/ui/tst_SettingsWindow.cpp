@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,26 @@ private Q_SLOTS:
         const QJsonObject written = file();
         QCOMPARE(written.size(), 11); // normalised: every key, and the unknown one kept
         QCOMPARE(written["DefaultActions"].toArray().size(), 9);
+    }
+
+    // Typing goes on while the file cannot be written; the window says why, and stops saying
+    // it once a change reaches the file.
+    void aChangeTheFileDidNotTakeIsShown() {
+        open();
+        f->settings.flush();
+        auto *problem = find<QLabel>("saveProblem");
+        QVERIFY(problem->isHidden());
+        QVERIFY(QFile::remove(f->store.settingsPath()));
+        QVERIFY(QDir().mkpath(f->store.settingsPath())); // nothing can replace a folder
+        QTest::keyClicks(find<QLineEdit>("myName"), "Ann");
+        QTRY_VERIFY(!problem->isHidden());
+        QVERIFY(problem->text().startsWith(QStringLiteral("Not saved: ")));
+        QCOMPARE(find<QLineEdit>("myName")->text(), QStringLiteral("Ann"));
+
+        QVERIFY(QDir(f->store.settingsPath()).removeRecursively());
+        QTest::keyClicks(find<QLineEdit>("myName"), "e");
+        QTRY_VERIFY(problem->isHidden());
+        QCOMPARE(file()["MyName"].toString(), QStringLiteral("Anne"));
     }
 
     // General tab.

@@ -11,7 +11,16 @@ SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, D
     , m_writer(writer)
     , m_desktop(desktop)
     , m_cfg(store.load())
-    , m_keyboardAllowed(desktop.keyboardTrusted()) {}
+    , m_keyboardAllowed(desktop.keyboardTrusted()) {
+    connect(&writer, &SettingsWriter::written, this, &SettingsModel::setSaveProblem);
+}
+
+void SettingsModel::setSaveProblem(const QString &problem) {
+    if (problem == m_saveProblem)
+        return;
+    m_saveProblem = problem;
+    Q_EMIT saveProblemChanged(problem);
+}
 
 void SettingsModel::setCfg(AppConfig cfg) {
     m_clearedAddress.reset(); // the lists may have moved: the remembered index means nothing now

@@ -51,19 +51,27 @@ public:
     // Returns once every change so far is on disk.
     void flush();
 
+    // Why the latest change could not be written to the settings file; empty once a write
+    // succeeds. Every change tries again, so the edits are kept until the file takes them.
+    const QString &saveProblem() const { return m_saveProblem; }
+
 Q_SIGNALS:
     void cfgChanged();
+    void saveProblemChanged(const QString &problem);
     void keyboardAllowedChanged(bool allowed);
     void hotkeyChanged(const QString &shortcut);
 
 private:
+    void commit(AppConfig cfg);
+    void setSaveProblem(const QString &problem);
+
     const ConfigStore &m_store;
     SettingsWriter &m_writer;
     Desktop &m_desktop;
-    void commit(AppConfig cfg);
 
     AppConfig m_cfg;
     // The address a person had before it was emptied in the editor: the groups still hold it.
     std::optional<std::pair<qint64, QString>> m_clearedAddress;
     bool m_keyboardAllowed = false;
+    QString m_saveProblem;
 };

@@ -41,7 +41,9 @@ void SettingsWriter::run() {
         m_pending.reset();
         m_writing = true;
         lock.unlock();
-        const bool ok = m_store.save(config).isSaved();
+        const SaveResult result = m_store.save(config);
+        const bool ok = result.isSaved();
+        Q_EMIT written(result.reason);
         lock.lock();
         m_writing = false;
         m_lastOk = ok;

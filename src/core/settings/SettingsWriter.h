@@ -3,6 +3,8 @@
 #include "config/AppConfig.h"
 #include "config/ConfigStore.h"
 
+#include <QObject>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -12,7 +14,8 @@
 // keystroke never stalls typing. Only the newest configuration handed in is written: one that is
 // overtaken while waiting is dropped, and nothing older is ever written after something newer.
 // The writer has its own store, used on its own thread only.
-class SettingsWriter {
+class SettingsWriter : public QObject {
+    Q_OBJECT
 public:
     SettingsWriter(ProgramFolder folder, const Clock &clock);
     // Waits for the last configuration handed in to be written.
@@ -29,6 +32,11 @@ public:
 
     // Whether the latest finished write succeeded; true before the first one.
     bool lastWriteSucceeded() const;
+
+Q_SIGNALS:
+    // After each write, from the writer's thread (connections to the main thread are queued):
+    // empty when the file was written, otherwise why it was not.
+    void written(const QString &failure);
 
 private:
     void run();

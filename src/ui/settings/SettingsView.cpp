@@ -5,6 +5,7 @@
 #include "GroupsTab.h"
 #include "MessagesTab.h"
 #include "PeopleTab.h"
+#include "settings/SettingsModel.h"
 
 #include <QLabel>
 #include <QShortcut>
@@ -28,6 +29,22 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     layout->addWidget(m_tabs);
+
+    // A change the settings file did not take is said where the user edits; the edits stay and
+    // the next change tries again.
+    auto *saveProblem = new QLabel;
+    saveProblem->setObjectName(QStringLiteral("saveProblem"));
+    saveProblem->setTextFormat(Qt::PlainText);
+    saveProblem->setWordWrap(true);
+    saveProblem->setStyleSheet(QStringLiteral("color: #c26a00;"));
+    const auto showSaveProblem = [saveProblem](const QString &problem) {
+        saveProblem->setText(QStringLiteral("Not saved: ") + problem);
+        saveProblem->setAccessibleName(saveProblem->text());
+        saveProblem->setVisible(!problem.isEmpty());
+    };
+    showSaveProblem(model.saveProblem());
+    connect(&model, &SettingsModel::saveProblemChanged, saveProblem, showSaveProblem);
+    layout->addWidget(saveProblem);
 
     const QColor ink = palette().color(QPalette::WindowText);
     m_general = new GeneralTab(model, loginItem, website);

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "fake/FakeAddressBook.h"
 #include "fake/FakeHotkeyBackend.h"
 #include "fake/RecordingDesktop.h"
 #include "fake/RecordingLoginItem.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
         AppDelegate::Services services;
         services.desktop = std::make_unique<RecordingDesktop>();
         services.loginItem = std::make_unique<RecordingLoginItem>();
+        services.addressBook = std::make_unique<FakeAddressBook>();
         auto hotkey = std::make_unique<FakeHotkeyBackend>();
         FakeHotkeyBackend *backend = hotkey.get();
         services.hotkey = std::move(hotkey);

@@ -1,5 +1,6 @@
 #include "config/ConfigCodec.h"
 
+#include "config/ConfigKeys.h"
 #include "config/ConfigReader.h"
 
 #include <QJsonArray>
@@ -8,30 +9,30 @@
 namespace {
 
 // The root keys of the settings file.
-const QString kHotkey = QStringLiteral("MacHotkey");
-const QString kMyName = QStringLiteral("MyName");
-const QString kLinkScheme = QStringLiteral("LinkScheme");
-const QString kAutoSend = QStringLiteral("AutoSend");
-const QString kPasteDelayMs = QStringLiteral("PasteDelayMs");
-const QString kMeetingMinutes = QStringLiteral("MeetingMinutes");
-const QString kSetupComplete = QStringLiteral("SetupComplete");
-const QString kDefaultActions = QStringLiteral("DefaultActions");
-const QString kContacts = QStringLiteral("Contacts");
-const QString kGroups = QStringLiteral("Groups");
+const QString kHotkey = QString::fromLatin1(ConfigKeys::hotkey);
+const QString kMyName = QString::fromLatin1(ConfigKeys::myName);
+const QString kLinkScheme = QString::fromLatin1(ConfigKeys::linkScheme);
+const QString kAutoSend = QString::fromLatin1(ConfigKeys::autoSend);
+const QString kPasteDelayMs = QString::fromLatin1(ConfigKeys::pasteDelayMs);
+const QString kMeetingMinutes = QString::fromLatin1(ConfigKeys::meetingMinutes);
+const QString kSetupComplete = QString::fromLatin1(ConfigKeys::setupComplete);
+const QString kDefaultActions = QString::fromLatin1(ConfigKeys::defaultActions);
+const QString kContacts = QString::fromLatin1(ConfigKeys::contacts);
+const QString kGroups = QString::fromLatin1(ConfigKeys::groups);
 // Nested keys.
-const QString kLabel = QStringLiteral("Label");
-const QString kType = QStringLiteral("Type");
-const QString kText = QStringLiteral("Text");
-const QString kEnabled = QStringLiteral("Enabled");
-const QString kName = QStringLiteral("Name");
-const QString kEmail = QStringLiteral("Email");
-const QString kNote = QStringLiteral("Note");
-const QString kHideDefaults = QStringLiteral("HideDefaults");
-const QString kExternal = QStringLiteral("External");
-const QString kExtraActions = QStringLiteral("ExtraActions");
-const QString kInfo = QStringLiteral("Info");
-const QString kSendMode = QStringLiteral("SendMode");
-const QString kMembers = QStringLiteral("Members");
+const QString kLabel = QString::fromLatin1(ConfigKeys::label);
+const QString kType = QString::fromLatin1(ConfigKeys::type);
+const QString kText = QString::fromLatin1(ConfigKeys::text);
+const QString kEnabled = QString::fromLatin1(ConfigKeys::enabled);
+const QString kName = QString::fromLatin1(ConfigKeys::name);
+const QString kEmail = QString::fromLatin1(ConfigKeys::email);
+const QString kNote = QString::fromLatin1(ConfigKeys::note);
+const QString kHideDefaults = QString::fromLatin1(ConfigKeys::hideDefaults);
+const QString kExternal = QString::fromLatin1(ConfigKeys::external);
+const QString kExtraActions = QString::fromLatin1(ConfigKeys::extraActions);
+const QString kInfo = QString::fromLatin1(ConfigKeys::info);
+const QString kSendMode = QString::fromLatin1(ConfigKeys::sendMode);
+const QString kMembers = QString::fromLatin1(ConfigKeys::members);
 
 QJsonArray actionsToJson(const QList<PagerAction> &actions) {
     QJsonArray array;

@@ -1,5 +1,7 @@
 #include "config/ConfigEncoder.h"
 
+#include "config/ConfigKeys.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -125,16 +127,16 @@ void writeAction(Writer &w, int level, const PagerAction &a) {
     bool first = true;
     w.raw("{\n");
     if (a.enabled) {
-        w.key(level + 1, "Enabled", first);
+        w.key(level + 1, ConfigKeys::enabled, first);
         w.boolean(*a.enabled);
     }
-    w.key(level + 1, "Label", first);
+    w.key(level + 1, ConfigKeys::label, first);
     w.string(a.label);
     if (a.text) {
-        w.key(level + 1, "Text", first);
+        w.key(level + 1, ConfigKeys::text, first);
         w.string(*a.text);
     }
-    w.key(level + 1, "Type", first);
+    w.key(level + 1, ConfigKeys::type, first);
     w.string(a.type);
     w.close(level, false, '}');
 }
@@ -158,22 +160,22 @@ void writeStrings(Writer &w, int level, const QStringList &items) {
 void writeContact(Writer &w, int level, const Contact &c) {
     bool first = true;
     w.raw("{\n");
-    w.key(level + 1, "Email", first);
+    w.key(level + 1, ConfigKeys::email, first);
     w.string(c.email);
     if (c.external) {
-        w.key(level + 1, "External", first);
+        w.key(level + 1, ConfigKeys::external, first);
         w.boolean(*c.external);
     }
     if (c.extraActions) {
-        w.key(level + 1, "ExtraActions", first);
+        w.key(level + 1, ConfigKeys::extraActions, first);
         writeArray(w, level + 1, *c.extraActions, writeAction);
     }
     if (c.hideDefaults) {
-        w.key(level + 1, "HideDefaults", first);
+        w.key(level + 1, ConfigKeys::hideDefaults, first);
         w.boolean(*c.hideDefaults);
     }
     if (c.info) {
-        w.key(level + 1, "Info", first);
+        w.key(level + 1, ConfigKeys::info, first);
         w.raw("{\n");
         bool firstInfo = true;
         for (auto it = c.info->cbegin(); it != c.info->cend(); ++it) {
@@ -182,10 +184,10 @@ void writeContact(Writer &w, int level, const Contact &c) {
         }
         w.close(level + 1, c.info->isEmpty(), '}');
     }
-    w.key(level + 1, "Name", first);
+    w.key(level + 1, ConfigKeys::name, first);
     w.string(c.name);
     if (c.note) {
-        w.key(level + 1, "Note", first);
+        w.key(level + 1, ConfigKeys::note, first);
         w.string(*c.note);
     }
     w.close(level, false, '}');
@@ -195,23 +197,23 @@ void writeGroup(Writer &w, int level, const ContactGroup &g) {
     bool first = true;
     w.raw("{\n");
     if (g.extraActions) {
-        w.key(level + 1, "ExtraActions", first);
+        w.key(level + 1, ConfigKeys::extraActions, first);
         writeArray(w, level + 1, *g.extraActions, writeAction);
     }
     if (g.hideDefaults) {
-        w.key(level + 1, "HideDefaults", first);
+        w.key(level + 1, ConfigKeys::hideDefaults, first);
         w.boolean(*g.hideDefaults);
     }
-    w.key(level + 1, "Members", first);
+    w.key(level + 1, ConfigKeys::members, first);
     writeStrings(w, level + 1, g.members);
-    w.key(level + 1, "Name", first);
+    w.key(level + 1, ConfigKeys::name, first);
     w.string(g.name);
     if (g.note) {
-        w.key(level + 1, "Note", first);
+        w.key(level + 1, ConfigKeys::note, first);
         w.string(*g.note);
     }
     if (g.sendMode) {
-        w.key(level + 1, "SendMode", first);
+        w.key(level + 1, ConfigKeys::sendMode, first);
         w.string(*g.sendMode);
     }
     w.close(level, false, '}');
@@ -229,18 +231,23 @@ QByteArray otherValue(const QJsonValue &value) {
 QByteArray ConfigEncoder::encode(const AppConfig &config, const QJsonObject &others) {
     using Member = std::pair<QString, std::function<void(Writer &)>>;
     std::vector<Member> members{
-        {QStringLiteral("AutoSend"), [&](Writer &w) { w.boolean(config.autoSend); }},
-        {QStringLiteral("Contacts"),
+        {QString::fromLatin1(ConfigKeys::autoSend), [&](Writer &w) { w.boolean(config.autoSend); }},
+        {QString::fromLatin1(ConfigKeys::contacts),
          [&](Writer &w) { writeArray(w, 1, config.contacts, writeContact); }},
-        {QStringLiteral("DefaultActions"),
+        {QString::fromLatin1(ConfigKeys::defaultActions),
          [&](Writer &w) { writeArray(w, 1, config.defaultActions, writeAction); }},
-        {QStringLiteral("Groups"), [&](Writer &w) { writeArray(w, 1, config.groups, writeGroup); }},
-        {QStringLiteral("LinkScheme"), [&](Writer &w) { w.string(config.linkScheme); }},
-        {QStringLiteral("MacHotkey"), [&](Writer &w) { w.string(config.hotkey); }},
-        {QStringLiteral("MeetingMinutes"), [&](Writer &w) { w.integer(config.meetingMinutes); }},
-        {QStringLiteral("MyName"), [&](Writer &w) { w.string(config.myName); }},
-        {QStringLiteral("PasteDelayMs"), [&](Writer &w) { w.integer(config.pasteDelayMs); }},
-        {QStringLiteral("SetupComplete"), [&](Writer &w) { w.boolean(config.setupComplete); }},
+        {QString::fromLatin1(ConfigKeys::groups),
+         [&](Writer &w) { writeArray(w, 1, config.groups, writeGroup); }},
+        {QString::fromLatin1(ConfigKeys::linkScheme),
+         [&](Writer &w) { w.string(config.linkScheme); }},
+        {QString::fromLatin1(ConfigKeys::hotkey), [&](Writer &w) { w.string(config.hotkey); }},
+        {QString::fromLatin1(ConfigKeys::meetingMinutes),
+         [&](Writer &w) { w.integer(config.meetingMinutes); }},
+        {QString::fromLatin1(ConfigKeys::myName), [&](Writer &w) { w.string(config.myName); }},
+        {QString::fromLatin1(ConfigKeys::pasteDelayMs),
+         [&](Writer &w) { w.integer(config.pasteDelayMs); }},
+        {QString::fromLatin1(ConfigKeys::setupComplete),
+         [&](Writer &w) { w.boolean(config.setupComplete); }},
     };
     const qsizetype known = qsizetype(members.size());
     for (auto it = others.begin(); it != others.end(); ++it) {

@@ -1,5 +1,7 @@
 #include "config/ConfigReader.h"
 
+#include "config/ConfigKeys.h"
+
 #include "config/JsonReader.h"
 
 using namespace std::string_view_literals;
@@ -85,13 +87,13 @@ PagerAction ConfigReader::readAction(JsonReader &r) {
     r.enterObject();
     while (r.nextMember()) {
         const std::string_view key = r.key();
-        if (key == "Label"sv)
+        if (key == ConfigKeys::label)
             label = r.string();
-        else if (key == "Type"sv)
+        else if (key == ConfigKeys::type)
             type = r.string();
-        else if (key == "Text"sv)
+        else if (key == ConfigKeys::text)
             text = r.string();
-        else if (key == "Enabled"sv)
+        else if (key == ConfigKeys::enabled)
             enabled = r.boolean();
         else
             r.skip();
@@ -105,19 +107,19 @@ Contact ConfigReader::readContact(JsonReader &r) {
     r.enterObject();
     while (r.nextMember()) {
         const std::string_view key = r.key();
-        if (key == "Name"sv)
+        if (key == ConfigKeys::name)
             c.name = r.string().value_or(QString());
-        else if (key == "Email"sv)
+        else if (key == ConfigKeys::email)
             c.email = r.string().value_or(QString());
-        else if (key == "Note"sv)
+        else if (key == ConfigKeys::note)
             c.note = r.string();
-        else if (key == "HideDefaults"sv)
+        else if (key == ConfigKeys::hideDefaults)
             c.hideDefaults = r.boolean();
-        else if (key == "External"sv)
+        else if (key == ConfigKeys::external)
             c.external = r.boolean();
-        else if (key == "ExtraActions"sv)
+        else if (key == ConfigKeys::extraActions)
             c.extraActions = readActions(r);
-        else if (key == "Info"sv)
+        else if (key == ConfigKeys::info)
             c.info = readInfo(r);
         else
             r.skip();
@@ -130,17 +132,17 @@ ContactGroup ConfigReader::readGroup(JsonReader &r) {
     r.enterObject();
     while (r.nextMember()) {
         const std::string_view key = r.key();
-        if (key == "Name"sv)
+        if (key == ConfigKeys::name)
             g.name = r.string().value_or(QString());
-        else if (key == "Note"sv)
+        else if (key == ConfigKeys::note)
             g.note = r.string();
-        else if (key == "SendMode"sv)
+        else if (key == ConfigKeys::sendMode)
             g.sendMode = r.string();
-        else if (key == "Members"sv)
+        else if (key == ConfigKeys::members)
             g.members = readStrings(r).value_or(QStringList());
-        else if (key == "HideDefaults"sv)
+        else if (key == ConfigKeys::hideDefaults)
             g.hideDefaults = r.boolean();
-        else if (key == "ExtraActions"sv)
+        else if (key == ConfigKeys::extraActions)
             g.extraActions = readActions(r);
         else
             r.skip();
@@ -162,26 +164,26 @@ std::optional<AppConfig> ConfigReader::read(QByteArrayView json) {
     r.enterObject();
     while (r.nextMember()) {
         const std::string_view key = r.key();
-        if (key == "MacHotkey"sv)
+        if (key == ConfigKeys::hotkey)
             hotkey = r.string();
-        else if (key == "MyName"sv)
+        else if (key == ConfigKeys::myName)
             myName = r.string();
-        else if (key == "LinkScheme"sv)
+        else if (key == ConfigKeys::linkScheme)
             linkScheme = r.string();
-        else if (key == "AutoSend"sv)
+        else if (key == ConfigKeys::autoSend)
             autoSend = r.boolean();
-        else if (key == "PasteDelayMs"sv)
+        else if (key == ConfigKeys::pasteDelayMs)
             pasteDelayMs = r.integer();
-        else if (key == "MeetingMinutes"sv)
+        else if (key == ConfigKeys::meetingMinutes)
             meetingMinutes = r.integer();
-        else if (key == "SetupComplete"sv)
+        else if (key == ConfigKeys::setupComplete)
             setupComplete = r.boolean();
-        else if (key == "DefaultActions"sv)
+        else if (key == ConfigKeys::defaultActions)
             defaultActions = readActions(r);
-        else if (key == "Contacts"sv)
+        else if (key == ConfigKeys::contacts)
             c.contacts =
                 readObjects<Contact>(r, &ConfigReader::readContact).value_or(QList<Contact>());
-        else if (key == "Groups"sv)
+        else if (key == ConfigKeys::groups)
             c.groups = readObjects<ContactGroup>(r, &ConfigReader::readGroup)
                            .value_or(QList<ContactGroup>());
         else

@@ -1,4 +1,5 @@
 // Saving and loading a settings file of 10,000 people: prints the median of several runs.
+#include "BenchPeople.h"
 #include "config/ConfigStore.h"
 #include "fake/FixedClock.h"
 
@@ -9,20 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-static AppConfig peopleConfig(int count) {
-    AppConfig config;
-    for (int i = 0; i < count; ++i) {
-        Contact c(QStringLiteral("Person Number%1 Lastname").arg(i),
-                  QStringLiteral("person.number%1@example.org").arg(i),
-                  QStringLiteral("Senior Engineer %1").arg(i % 50),
-                  QStringLiteral("Department %1").arg(i % 20));
-        if (i % 5 == 0)
-            c.note = QStringLiteral("Works late on Thursdays");
-        config.contacts.append(c);
-    }
-    return config;
-}
 
 static double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -36,7 +23,7 @@ int main(int argc, char **argv) {
     QTemporaryDir tmp;
     FixedClock clock;
     const ConfigStore store(ProgramFolder(tmp.path() + QStringLiteral("/Hailstand")), clock);
-    const AppConfig config = peopleConfig(people);
+    const AppConfig config = benchPeople(people);
 
     std::vector<double> saves, loads;
     for (int i = 0; i < runs; ++i) {

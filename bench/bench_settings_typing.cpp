@@ -2,6 +2,7 @@
 // the file. Every keystroke saves the whole file. Prints the main thread's time per keystroke
 // and how long after a keystroke the file on disk holds it; and, for comparison, what one
 // synchronous save costs when the file is re-read first and when it is not.
+#include "BenchPeople.h"
 #include "config/ConfigStore.h"
 #include "fake/FixedClock.h"
 #include "fake/RecordingDesktop.h"
@@ -27,17 +28,8 @@ static double threadMs() {
 }
 
 static AppConfig peopleConfig(int count) {
-    AppConfig config;
+    AppConfig config = benchPeople(count);
     config.setupComplete = true;
-    for (int i = 0; i < count; ++i) {
-        Contact c(QStringLiteral("Person Number%1 Lastname").arg(i),
-                  QStringLiteral("person.number%1@example.org").arg(i),
-                  QStringLiteral("Senior Engineer %1").arg(i % 50),
-                  QStringLiteral("Department %1").arg(i % 20));
-        if (i % 5 == 0)
-            c.note = QStringLiteral("Works late on Thursdays");
-        config.contacts.append(c);
-    }
     for (int g = 0; g < 20; ++g) {
         ContactGroup group{QStringLiteral("Group %1").arg(g), {}, {}, {}, {}, {}};
         for (int m = 0; m < 10; ++m)

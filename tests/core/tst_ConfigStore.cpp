@@ -1,3 +1,4 @@
+#include "FaultyFiles.h"
 #include "TestFiles.h"
 #include "config/ConfigCodec.h"
 #include "config/ConfigStore.h"
@@ -109,16 +110,15 @@ private Q_SLOTS:
     }
 
     void nothingIsWrittenWhenTheBackupFails() {
-        const ConfigStore s = store();
+        FaultyFiles files;
+        files.failCreates = true;
+        const ConfigStore s(ProgramFolder(folderPath(), files), m_clock);
         TestFiles::write(s.settingsPath(), "garbage");
-        // A folder where the backup must go makes the backup fail.
-        QDir().mkpath(folderPath() + "/settings.json.unreadable-20261216-101500");
-        QFile::setPermissions(folderPath(), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(folderPath()).isWritable())
-            QSKIP("running with privileges that ignore folder permissions");
-        QVERIFY(!s.save(AppConfig()));
-        QFile::setPermissions(folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const SaveResult saved = s.save(AppConfig());
+        QVERIFY(!saved);
+        QVERIFY2(saved.reason.contains(u"cannot be saved"), qPrintable(saved.reason));
         QCOMPARE(TestFiles::read(s.settingsPath()), QByteArray("garbage"));
+        QVERIFY(backups().isEmpty());
     }
 
     void unchangedFileIsNotDecodedAgain() {

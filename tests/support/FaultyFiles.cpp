@@ -20,7 +20,7 @@ SaveResult FaultyFiles::replace(const QString &path, const QByteArray &bytes) co
 
 SaveResult FaultyFiles::create(const QString &path, const QByteArray &bytes) const {
     ++writes;
-    if (failWrites)
+    if (failWrites || failCreates)
         return SaveResult::failed(QFileInfo(path).fileName() +
                                   QStringLiteral(" cannot be saved: the disk is read-only"));
     return LocalFileSystem::shared().create(path, bytes);

@@ -6,9 +6,10 @@
 // stop nothing) could not cause otherwise.
 class FaultyFiles final : public FileSystem {
 public:
-    bool failReads = false;  // an existing file gives a read error
-    bool failWrites = false; // every write is refused as on a read-only disk
-    mutable int writes = 0;  // writes tried
+    bool failReads = false;   // an existing file gives a read error
+    bool failWrites = false;  // every write is refused as on a read-only disk
+    bool failCreates = false; // new files (backups) cannot be made, as in a full folder
+    mutable int writes = 0;   // writes tried
 
     ReadResult read(const QString &path, qint64 ceiling) const override;
     SaveResult replace(const QString &path, const QByteArray &bytes) const override;

@@ -2,6 +2,7 @@
 #include "eds/EdsAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
 #include <libebook/libebook.h>
@@ -47,7 +48,17 @@ class TestEdsAddressBook : public QObject {
 
     void addCards(ESource *source, const char *const *cards, size_t count) {
         GError *error = nullptr;
-        EClient *client = e_book_client_connect_sync(source, guint32(-1), nullptr, &error);
+        // A book committed a moment ago may not have reached the address-book service yet
+        // ("No such source for UID"): on a loaded machine that takes a while, so ask again.
+        EClient *client = nullptr;
+        QDeadlineTimer deadline(60000);
+        while (!(client = e_book_client_connect_sync(source, guint32(-1), nullptr, &error)) &&
+               !deadline.hasExpired()) {
+            g_clear_error(&error);
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
+            QThread::msleep(100);
+        }
         expectNoError(client, error, "connecting to the address book");
         for (size_t i = 0; i < count; ++i) {
             EContact *contact = e_contact_new_from_vcard(cards[i]);

@@ -133,10 +133,10 @@ void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
     m_text = QByteArray();
     m_text.reserve(std::max<qsizetype>(expected + expected / 8, 4096));
 
-    for (const Contact &c : cfg.contacts)
-        m_targets.append(Target::person(c));
-    for (const ContactGroup &g : cfg.groups)
-        m_targets.append(Target::group(g));
+    for (qsizetype i = 0; i < cfg.contacts.size(); ++i)
+        m_targets.append(Target::person(cfg.contacts, i));
+    for (qsizetype i = 0; i < cfg.groups.size(); ++i)
+        m_targets.append(Target::group(cfg.groups, i));
 
     const auto append = [this](const QString &text) {
         appendFolded(m_text, text);

@@ -5,19 +5,30 @@
 #include <QHashFunctions>
 
 Target::Target()
-    : m_value([] {
-        // Every stage without a target holds one; they can share it.
-        static const std::shared_ptr<const Record> empty =
-            std::make_shared<const Record>(Contact());
-        return empty;
-    }()) {}
+    : Target(
+          [] {
+              // Every stage without a target holds one; they can share it.
+              static const QList<Contact> empty{Contact()};
+              return empty;
+          }(),
+          0) {}
 
 Target Target::person(Contact contact) {
-    return Target(Record(std::move(contact)));
+    return Target(QList<Contact>{std::move(contact)}, 0);
 }
 
 Target Target::group(ContactGroup group) {
-    return Target(Record(std::move(group)));
+    return Target(QList<ContactGroup>{std::move(group)}, 0);
+}
+
+Target Target::person(const QList<Contact> &people, qsizetype i) {
+    Q_ASSERT(i >= 0 && i < people.size());
+    return Target(people, i);
+}
+
+Target Target::group(const QList<ContactGroup> &groups, qsizetype i) {
+    Q_ASSERT(i >= 0 && i < groups.size());
+    return Target(groups, i);
 }
 
 QString Target::name() const {

@@ -4,10 +4,11 @@
 #include "config/ContactGroup.h"
 
 #include <QString>
-#include <memory>
 #include <variant>
 
-// What is being paged: one person or one group. A value, copied freely.
+// What is being paged: one person or one group. A value, copied freely: it names its record by
+// place in a list it shares with the configuration, so the search's long lists of targets copy
+// no records at all.
 class Target {
 public:
     // A person with an empty record; containers need a default.
@@ -15,13 +16,18 @@ public:
 
     static Target person(Contact contact);
     static Target group(ContactGroup group);
+    // Entry i of a list of people or groups, which the target shares; i must be in the list.
+    static Target person(const QList<Contact> &people, qsizetype i);
+    static Target group(const QList<ContactGroup> &groups, qsizetype i);
 
-    bool isPerson() const { return std::holds_alternative<Contact>(*m_value); }
-    bool isGroup() const { return std::holds_alternative<ContactGroup>(*m_value); }
+    bool isPerson() const { return std::holds_alternative<QList<Contact>>(m_records); }
+    bool isGroup() const { return std::holds_alternative<QList<ContactGroup>>(m_records); }
 
     // The record; only valid for the matching kind.
-    const Contact &contact() const { return std::get<Contact>(*m_value); }
-    const ContactGroup &group() const { return std::get<ContactGroup>(*m_value); }
+    const Contact &contact() const { return std::get<QList<Contact>>(m_records).at(m_index); }
+    const ContactGroup &group() const {
+        return std::get<QList<ContactGroup>>(m_records).at(m_index);
+    }
 
     // The record's name, as stored.
     QString name() const;
@@ -30,16 +36,20 @@ public:
     QString notesKey() const;
 
     friend bool operator==(const Target &a, const Target &b) {
-        return a.m_value == b.m_value || *a.m_value == *b.m_value;
+        if (a.isPerson() != b.isPerson())
+            return false;
+        return a.isPerson() ? a.contact() == b.contact() : a.group() == b.group();
     }
 
 private:
-    using Record = std::variant<Contact, ContactGroup>;
-    explicit Target(Record record)
-        : m_value(std::make_shared<const Record>(std::move(record))) {}
+    using Records = std::variant<QList<Contact>, QList<ContactGroup>>;
+    Target(Records records, qsizetype index)
+        : m_records(std::move(records))
+        , m_index(index) {}
 
-    // Shared and never changed, so that the long lists of the search copy cheaply.
-    std::shared_ptr<const Record> m_value;
+    // Shared and never changed through a target.
+    Records m_records;
+    qsizetype m_index = 0;
 };
 
 size_t qHash(const Target &target, size_t seed = 0);

@@ -17,7 +17,7 @@ std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read) {
     r.enterArray();
     while (r.nextElement()) {
         if (usable && r.peek() == JsonReader::Kind::Object) {
-            list.append(read(r));
+            list.append((this->*read)(r));
         } else {
             // One element that is not an object spoils the whole list; the rest is only checked.
             usable = false;
@@ -26,7 +26,15 @@ std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read) {
     }
     if (!usable || r.failed())
         return std::nullopt;
+    list.squeeze(); // held for the whole run: no room left over from growing
     return list;
+}
+
+QString ConfigReader::shared(QString text) {
+    if (const auto known = m_texts.constFind(text); known != m_texts.cend())
+        return *known;
+    m_texts.insert(text);
+    return text;
 }
 
 std::optional<QList<PagerAction>> ConfigReader::readActions(JsonReader &r) {
@@ -65,9 +73,9 @@ std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
     QStringList mistyped;
     r.enterObject();
     while (r.nextMember()) {
-        const QString key = r.keyText();
+        const QString key = shared(r.keyText());
         if (r.peek() == JsonReader::Kind::String) {
-            map.insert(key, r.string().value_or(QString()));
+            map.insert(key, shared(r.string().value_or(QString())));
             mistyped.removeAll(key);
         } else {
             r.skip();
@@ -151,6 +159,10 @@ ContactGroup ConfigReader::readGroup(JsonReader &r) {
 }
 
 std::optional<AppConfig> ConfigReader::read(QByteArrayView json) {
+    return ConfigReader().readRoot(json);
+}
+
+std::optional<AppConfig> ConfigReader::readRoot(QByteArrayView json) {
     JsonReader r(json);
     if (!r.atObject())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "config/AppConfig.h"
 
 #include <QByteArrayView>
+#include <QSet>
 #include <optional>
 
 class JsonReader;
@@ -16,18 +17,27 @@ class JsonReader;
 // A key given twice in one object: the last one counts, at every level, as the program has
 // always read it (and as most JSON tools do); the next save writes that one alone. So a
 // person's address is the same whichever reader of the program reads the file.
+//
+// Texts that repeat from person to person (the keys and values of their details: "title",
+// "Engineering") are held once for the whole file, not once per person.
 class ConfigReader {
 public:
     // The records as read, before normalisation.
     static std::optional<AppConfig> read(QByteArrayView json);
 
 private:
-    static PagerAction readAction(JsonReader &r);
-    static std::optional<QList<PagerAction>> readActions(JsonReader &r);
-    static Contact readContact(JsonReader &r);
-    static ContactGroup readGroup(JsonReader &r);
-    static std::optional<InfoMap> readInfo(JsonReader &r);
-    static std::optional<QStringList> readStrings(JsonReader &r);
+    ConfigReader() = default;
+    std::optional<AppConfig> readRoot(QByteArrayView json);
+    PagerAction readAction(JsonReader &r);
+    std::optional<QList<PagerAction>> readActions(JsonReader &r);
+    Contact readContact(JsonReader &r);
+    ContactGroup readGroup(JsonReader &r);
+    std::optional<InfoMap> readInfo(JsonReader &r);
+    std::optional<QStringList> readStrings(JsonReader &r);
     template <typename T, typename Read>
-    static std::optional<QList<T>> readObjects(JsonReader &r, Read read);
+    std::optional<QList<T>> readObjects(JsonReader &r, Read read);
+    // The copy of `text` read first, when it was read before.
+    QString shared(QString text);
+
+    QSet<QString> m_texts;
 };

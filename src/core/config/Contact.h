@@ -1,13 +1,11 @@
 #pragma once
 
+#include "config/InfoMap.h"
 #include "config/PagerAction.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <optional>
-
-using InfoMap = QMap<QString, QString>;
 
 // A person the user pages. Identified by the lower-cased work address.
 struct Contact {

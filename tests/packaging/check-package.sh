@@ -15,7 +15,7 @@ echo "== install layout"
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 expected=(
     usr/bin/hailstand
-    usr/lib/hailstand/hailstand-addressbook-eds.so
+    usr/lib/hailstand/modules/hailstand-addressbook-eds.so
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -43,7 +43,7 @@ done
 if readelf -d "$work/stage/usr/bin/hailstand" | grep -Eq 'NEEDED.*lib(ebook|edataserver|camel)'; then
     fail "the program links the address book's libraries"
 fi
-readelf -d "$work/stage/usr/lib/hailstand/hailstand-addressbook-eds.so" | grep -q 'NEEDED.*libebook' ||
+readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-addressbook-eds.so" | grep -q 'NEEDED.*libebook' ||
     fail "the address-book module does not link libebook"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/stage/usr/bin/hailstand" --version)
 [ "$version" = "Hailstand @PROJECT_VERSION@" ] || fail "installed program says '$version'"
@@ -75,6 +75,9 @@ else
     echo "$description" | grep -q '^ ;' && fail "the package description has stray list separators"
     echo "$description" | grep -q '^ Hailstand is a small tray utility' ||
         fail "the package has no extended description"
+    # The private module folder needs no ldconfig: the package has no maintainer scripts.
+    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(pre|post)(inst|rm)$' &&
+        fail "the package has maintainer scripts"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libxcb1 libglib2.0-0 \

@@ -108,7 +108,16 @@ void AppDelegate::launch() {
 
     m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
 
-    if (!m_settings->cfg().setupComplete) {
+    if (const QString problem = m_store.readFailure(); !problem.isEmpty()) {
+        // Not a first run: the people are there but out of reach. Nothing is written over the
+        // file until it can be read again.
+        showAlert(QStringLiteral("Your settings could not be read"),
+                  problem + QStringLiteral(".\n\nHailstand has left the file as it is and will not "
+                                           "write over it. Until it can be read, the pager lists "
+                                           "no one. Put the file\u2019s permissions right (or "
+                                           "move it away to start afresh), then open the pager "
+                                           "again."));
+    } else if (!m_settings->cfg().setupComplete) {
         AppConfig cfg = m_settings->cfg();
         cfg.setupComplete = true;
         m_settings->setCfg(std::move(cfg));
@@ -130,6 +139,13 @@ void AppDelegate::launch() {
     // edit rarely waits; what that frees goes back to the system after a pause.
     m_idleTrim = std::make_unique<IdleTrim>(m_scheduler, [this] { return m_pager->isOpen(); });
     connect(m_pager.get(), &PagerController::opened, m_idleTrim.get(), &IdleTrim::poke);
+    // A change read from the file while the settings window is closed replaces the copy the
+    // settings model started with: the people are held once. While the window is open, what
+    // it shows stays as it is.
+    connect(m_model.get(), &PagerModel::cfgChanged, this, [this] {
+        if (!m_settingsWindow->isVisible())
+            m_settings->follow(m_model->cfg());
+    });
     m_settingsWatcher = std::make_unique<FileWatcher>(m_store.settingsPath(), m_scheduler);
     m_notesWatcher = std::make_unique<FileWatcher>(m_notes.path(), m_scheduler);
     for (FileWatcher *watcher : {m_settingsWatcher.get(), m_notesWatcher.get()})

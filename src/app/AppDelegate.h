@@ -50,6 +50,7 @@ public:
     void launch();
 
     PagerController &pager() const { return *m_pager; }
+    PagerModel &pagerModel() const { return *m_model; }
     Sponsor &sponsor() const { return *m_sponsor; }
     SettingsModel &settings() const { return *m_settings; }
     AlertPresenter &alerts() const { return *m_alerts; }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 PagerController::PagerController(PagerModel &model, Desktop &desktop, QObject *parent)
@@ -86,6 +87,7 @@ void PagerController::show() {
         m_panel->move(placement(available));
     }
 
+    m_releaseAfterPaint = true;
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
@@ -130,6 +132,8 @@ void PagerController::hide() {
         m_panel->hide();
     if (hadKeyboard && !QApplication::activeWindow() && m_previousWindow != 0)
         m_desktop.activate(m_previousWindow);
+    m_releaseAfterPaint = false;
+    m_model.releaseRetired();
     Q_EMIT closed();
 }
 
@@ -153,6 +157,13 @@ void PagerController::removeKeys() {
 }
 
 bool PagerController::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Paint && m_releaseAfterPaint && m_panel &&
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_panel) {
+        // This paint and the rest of the panel's are done before the queue is looked at again.
+        m_releaseAfterPaint = false;
+        QTimer::singleShot(0, &m_model, &PagerModel::releaseRetired);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !m_panel)
         return false;
     // Keys of the program's other windows (settings, notes) never reach the pager; and a key

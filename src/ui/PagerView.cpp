@@ -261,10 +261,18 @@ void PagerView::rowsChanged() {
     m_empty->setVisible(emptyPeople);
     if (emptyPeople) {
         const bool anyone = !m_model.cfg().contacts.isEmpty();
-        m_emptyText->setText(anyone ? QStringLiteral("No one matches \u201C") + m_model.query() +
-                                          QStringLiteral("\u201D.")
-                                    : QStringLiteral("No people yet."));
-        m_addPeople->setVisible(!anyone);
+        // Nobody because the file could not be read is not "no people yet": adding people
+        // now would only fail to save.
+        const QString problem = anyone ? QString() : m_model.settingsProblem();
+        if (anyone)
+            m_emptyText->setText(QStringLiteral("No one matches \u201C") + m_model.query() +
+                                 QStringLiteral("\u201D."));
+        else if (!problem.isEmpty())
+            m_emptyText->setText(QStringLiteral("Your people could not be loaded: ") + problem +
+                                 QStringLiteral(". Hailstand has left the file as it is."));
+        else
+            m_emptyText->setText(QStringLiteral("No people yet."));
+        m_addPeople->setVisible(!anyone && problem.isEmpty());
     }
     updateListHeight();
     selectionChanged();

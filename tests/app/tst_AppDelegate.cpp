@@ -1,9 +1,14 @@
 #include "AppDelegate.h"
+#include "FaultyFiles.h"
+#include "PagerController.h"
+#include "PagerView.h"
 #include "TestFiles.h"
 #include "fake/FakeAddressBook.h"
 #include "fake/FakeHotkeyBackend.h"
 #include "fake/RecordingDesktop.h"
 #include "fake/RecordingLoginItem.h"
+#include "pager/PagerModel.h"
+#include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
 
 #include <QApplication>
@@ -47,11 +52,13 @@ class TestAppDelegate : public QObject {
     FakeHotkeyBackend *m_hotkey = nullptr;
     std::unique_ptr<AppDelegate> m_delegate;
 
-    void launch(bool firstRun, bool desktopDecidesKey = false) {
+    FaultyFiles m_files;
+
+    void launch(bool firstRun, bool desktopDecidesKey = false,
+                const QByteArray &settings = R"({"SetupComplete": true})") {
         m_folder = std::make_unique<QTemporaryDir>();
         if (!firstRun)
-            TestFiles::write(m_folder->filePath("Hailstand/settings.json"),
-                             R"({"SetupComplete": true})");
+            TestFiles::write(m_folder->filePath("Hailstand/settings.json"), settings);
         auto hotkey = std::make_unique<FakeHotkeyBackend>();
         m_hotkey = hotkey.get();
         m_hotkey->setTaken({CtrlOptSpace});
@@ -60,7 +67,7 @@ class TestAppDelegate : public QObject {
             AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey),
                                   std::make_unique<RecordingLoginItem>(),
                                   std::make_unique<FakeAddressBook>()},
-            ProgramFolder(m_folder->filePath("Hailstand")));
+            ProgramFolder(m_folder->filePath("Hailstand"), m_files));
         m_delegate->launch();
     }
 
@@ -71,6 +78,7 @@ private Q_SLOTS:
         closeAlerts();
         m_delegate.reset();
         m_folder.reset();
+        m_files = FaultyFiles();
     }
 
     // Without a tray, the welcome tells how else to open the pager.
@@ -87,6 +95,69 @@ private Q_SLOTS:
                  qPrintable(welcome));
         QVERIFY2(welcome.contains("no tray icon"), qPrintable(welcome));
         QVERIFY2(welcome.contains("hailstand --toggle"), qPrintable(welcome));
+    }
+
+    // A settings file that cannot be read is not a first run and not "no people": the user is
+    // told why, nothing is written over it, and the people come back once it can be read.
+    void unreadableSettingsAreReportedAndLeftAlone() {
+        const QByteArray settings =
+            R"({"SetupComplete": true, "Contacts": [{"Name": "Ann Lee", "Email": "ann@x.org"}]})";
+        m_files.failReads = true;
+        launch(false, false, settings);
+        const QString path = m_folder->filePath("Hailstand/settings.json");
+        QTRY_COMPARE(alerts().size(), 1); // first the taken shortcut, one alert at a time
+        closeAlerts();
+        QTRY_VERIFY(!alerts().filter("Your settings could not be read").isEmpty());
+        const QString alert = alerts().filter("Your settings could not be read").value(0);
+        QVERIFY2(alert.contains("settings.json cannot be read: a disk error occurred"),
+                 qPrintable(alert));
+        closeAlerts();
+        QVERIFY(alerts().filter("Welcome").isEmpty());
+
+        m_delegate->openPager();
+        auto *empty = m_delegate->pager().view()->findChild<QLabel *>("emptyText");
+        QVERIFY(empty);
+        QVERIFY2(empty->text().startsWith("Your people could not be loaded: settings.json cannot "
+                                          "be read"),
+                 qPrintable(empty->text()));
+        m_delegate->pager().hide();
+        m_delegate->openSettings(); // reloads and writes back, which must not reach the file
+        m_delegate->settings().flush();
+        QCOMPARE(TestFiles::read(path), settings);
+
+        m_files.failReads = false;
+        m_delegate->openPager();
+        QCOMPARE(m_delegate->pager().view()->findChild<QLabel *>("emptyText")->isVisible(), false);
+        QCOMPARE(m_delegate->settings().cfg().contacts.size(),
+                 0); // the window still shows its copy
+        m_delegate->openSettings();
+        QCOMPARE(m_delegate->settings().cfg().contacts.value(0).name, QStringLiteral("Ann Lee"));
+    }
+
+    // The settings model and the pager hold one copy of the people: after the settings
+    // window's edits, and after the file changed while the window was closed.
+    void thePeopleAreHeldOnce() {
+        launch(false, false,
+               R"({"SetupComplete": true, "Contacts": [{"Name": "Ann", "Email": "ann@x.org"}]})");
+        closeAlerts();
+        const auto shared = [this] {
+            return m_delegate->settings().cfg().contacts.constData() ==
+                   m_delegate->pagerModel().cfg().contacts.constData();
+        };
+        m_delegate->openSettings();
+        m_delegate->settings().setContact(0, Contact("Ann Lee", "ann@x.org"));
+        m_delegate->openPager();
+        QCOMPARE(m_delegate->pagerModel().cfg().contacts.value(0).name, QStringLiteral("Ann Lee"));
+        QVERIFY(shared());
+        m_delegate->pager().hide();
+        m_delegate->settingsWindow().view()->close();
+
+        TestFiles::write(
+            m_folder->filePath("Hailstand/settings.json"),
+            R"({"SetupComplete": true, "Contacts": [{"Name": "Bo", "Email": "b@x"}]})");
+        m_delegate->openPager();
+        QCOMPARE(m_delegate->pagerModel().cfg().contacts.value(0).name, QStringLiteral("Bo"));
+        QVERIFY(shared());
     }
 
     // A taken shortcut is tried again, without a word, when the settings are opened.

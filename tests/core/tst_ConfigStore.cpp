@@ -137,6 +137,49 @@ private Q_SLOTS:
         QCOMPARE(s.load().defaultActions, AppConfig::builtInActions());
     }
 
+    // A version of the file already decoded is not even read again; any write gives another
+    // version, read again, whose records (when equal) are still the copy handed out before.
+    void eachVersionOfTheFileIsReadOnce() {
+        FaultyFiles files;
+        const ConfigStore s(ProgramFolder(folderPath(), files), m_clock);
+        TestFiles::write(s.settingsPath(), R"({"DefaultActions": [{"Label": "A"}]})");
+        const AppConfig first = s.load();
+        QCOMPARE(s.load(), first);
+        QCOMPARE(files.reads, 1);
+        TestFiles::write(s.settingsPath(), R"({"DefaultActions": [{"Label": "A"}]} )");
+        QCOMPARE(s.load(), first); // ids included: the same copy
+        QCOMPARE(files.reads, 2);
+        QFile::setPermissions(s.settingsPath(), QFile::ReadOwner); // a change of mode
+        QCOMPARE(s.load(), first);
+        QCOMPARE(files.reads, 3);
+
+        files.failReads = true;
+        QCOMPARE(s.load().defaultActions, AppConfig::builtInActions());
+        QVERIFY2(s.readFailure().contains(u"settings.json cannot be read"),
+                 qPrintable(s.readFailure()));
+        files.failReads = false;
+        QCOMPARE(s.load(), first);
+        QCOMPARE(s.readFailure(), QString());
+    }
+
+    // What the program adopted as its configuration is what a later reading of the same
+    // records hands out: one copy for the editor and the pager.
+    void adoptedRecordsAreHandedOutForTheirFile() {
+        const ConfigStore s = store();
+        AppConfig edited;
+        edited.contacts = {Contact("Ann", "ann@x.org")};
+        edited.defaultActions = {PagerAction::make("Ping", "message", QStringLiteral("hi"))};
+        s.adopt(edited);
+        QVERIFY(ConfigStore(ProgramFolder(folderPath()), m_clock).save(edited));
+        const AppConfig loaded = s.load();
+        QCOMPARE(loaded, edited);
+        QVERIFY(loaded.contacts.constData() == edited.contacts.constData());
+
+        edited.contacts[0].name = QStringLiteral("Ann Lee"); // the file still holds "Ann"
+        s.adopt(edited);
+        QCOMPARE(s.load().contacts.value(0).name, QStringLiteral("Ann"));
+    }
+
     void tenThousandPeopleRoundTrip() {
         AppConfig config;
         for (int i = 0; i < 10000; ++i) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 ReadResult FaultyFiles::read(const QString &path, qint64 ceiling) const {
+    ++reads;
     ReadResult result = LocalFileSystem::shared().read(path, ceiling);
     if (failReads && !result.isMissing())
         return ReadResult::failed(QFileInfo(path).fileName() +
@@ -28,4 +29,11 @@ SaveResult FaultyFiles::create(const QString &path, const QByteArray &bytes) con
 
 bool FaultyFiles::isLink(const QString &path) const {
     return LocalFileSystem::shared().isLink(path);
+}
+
+std::optional<FileStamp> FaultyFiles::stamp(const QString &path) const {
+    // A file that gives read errors cannot be told apart from its last reading either.
+    if (failReads)
+        return std::nullopt;
+    return LocalFileSystem::shared().stamp(path);
 }

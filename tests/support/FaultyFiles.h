@@ -10,9 +10,11 @@ public:
     bool failWrites = false;  // every write is refused as on a read-only disk
     bool failCreates = false; // new files (backups) cannot be made, as in a full folder
     mutable int writes = 0;   // writes tried
+    mutable int reads = 0;    // reads tried
 
     ReadResult read(const QString &path, qint64 ceiling) const override;
     SaveResult replace(const QString &path, const QByteArray &bytes) const override;
     SaveResult create(const QString &path, const QByteArray &bytes) const override;
     bool isLink(const QString &path) const override;
+    std::optional<FileStamp> stamp(const QString &path) const override;
 };

@@ -6,7 +6,6 @@
 #include "storage/PrivateFile.h"
 
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
@@ -63,14 +62,16 @@ AppConfig ConfigStore::load() const {
 }
 
 std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
-    const ReadResult read = m_folder.privateFile(QStringLiteral("settings.json")).read();
+    const PrivateFile file = m_folder.privateFile(QStringLiteral("settings.json"));
+    if (m_last && m_last->stamp && file.stamp() == m_last->stamp) {
+        m_readFailure.clear();
+        return m_last->config; // the version decoded last: not even read
+    }
+    const ReadResult read = file.read();
+    m_readFailure = read.reason;
     if (!read.isRead())
         return std::nullopt;
-    const QByteArray *bytes = &read.bytes;
-    const size_t hash = qHashBits(bytes->constData(), size_t(bytes->size()), 0x48614c53);
-    if (m_last && m_last->size == bytes->size() && m_last->hash == hash)
-        return m_last->config;
-    std::optional<AppConfig> config = ConfigCodec::decode(*bytes);
+    std::optional<AppConfig> config = ConfigCodec::decode(read.bytes);
     if (!config) {
         m_last.reset();
         return std::nullopt;
@@ -78,12 +79,15 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
     if (m_last && sameRecords(m_last->config, *config)) {
         // Bytes changed, records did not: keep the copy everybody holds already (and its
         // actions' ids).
-        m_last->size = bytes->size();
-        m_last->hash = hash;
+        m_last->stamp = read.stamp;
         return m_last->config;
     }
-    m_last = Decoded{bytes->size(), hash, std::move(*config)};
+    m_last = Decoded{read.stamp, std::move(*config)};
     return m_last->config;
+}
+
+void ConfigStore::adopt(const AppConfig &config) const {
+    m_last = Decoded{std::nullopt, config};
 }
 
 SaveResult ConfigStore::save(const AppConfig &config) const {

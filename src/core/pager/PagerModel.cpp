@@ -45,7 +45,7 @@ void PagerModel::setCfg(const AppConfig &cfg) {
         return;
     if (cfg.contacts != m_cfg.contacts || cfg.groups != m_cfg.groups)
         m_indexStale = true;
-    m_cfg = cfg;
+    m_retired = std::exchange(m_cfg, cfg);
     Q_EMIT cfgChanged();
     announceRows();
 }
@@ -98,6 +98,15 @@ void PagerModel::prepare() {
     if (const std::optional<AppConfig> cfg = m_store.loadIfDecodable())
         setCfg(*cfg);
     index();
+    releaseRetired(); // hidden: no opening waits for this
+}
+
+void PagerModel::releaseRetired() {
+    m_retired.reset();
+}
+
+QString PagerModel::settingsProblem() const {
+    return m_store.readFailure();
 }
 
 const SearchIndex &PagerModel::index() const {

@@ -51,6 +51,13 @@ public:
     // and the notes, so that the next opening finds them ready. A file that does not decode
     // (another program may still be writing it) is left for the opening.
     void prepare();
+    // Frees the records the last change of configuration replaced. Called once the panel has
+    // been painted with the new ones: freeing ten thousand people takes milliseconds that an
+    // opening should not wait for.
+    void releaseRetired();
+    // Why the settings file could not be read at the last reload (the pager then lists nobody);
+    // empty when it was read.
+    QString settingsProblem() const;
 
     // The rows of the people stage: everybody, then every group, filtered by the query.
     QList<Target> entries() const;
@@ -125,6 +132,7 @@ private:
     QList<QStringList> timedRows() const;
 
     AppConfig m_cfg;
+    std::optional<AppConfig> m_retired;
     QString m_query;
     Stage m_stage;
     qint64 m_selected = 0;

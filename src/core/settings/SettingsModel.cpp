@@ -29,6 +29,7 @@ void SettingsModel::setCfg(AppConfig cfg) {
 
 void SettingsModel::commit(AppConfig cfg) {
     m_cfg = std::move(cfg);
+    m_store.adopt(m_cfg); // the pager's next reading of the file shares these records
     m_writer.save(m_cfg);
     Q_EMIT cfgChanged();
 }
@@ -109,4 +110,9 @@ void SettingsModel::reload() {
 
 void SettingsModel::flush() {
     m_writer.waitForIdle();
+}
+
+void SettingsModel::follow(const AppConfig &cfg) {
+    m_clearedAddress.reset();
+    m_cfg = cfg;
 }

@@ -50,6 +50,11 @@ public:
     void reload();
     // Returns once every change so far is on disk.
     void flush();
+    // Takes the configuration as it was just read from the file, without writing it back: for
+    // a change made to the file while nothing is being edited here, so that the program keeps
+    // one copy of the people instead of the one it started with beside the new one. Nothing
+    // is announced: whoever shows the settings reloads them anyway.
+    void follow(const AppConfig &cfg);
 
     // Why the latest change could not be written to the settings file; empty once a write
     // succeeds. Every change tries again, so the edits are kept until the file takes them.

@@ -73,6 +73,12 @@ int finish(int fd, const QByteArray &bytes) {
     return error;
 }
 
+FileStamp stampOf(const struct stat &st) {
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd)
@@ -135,7 +141,7 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
         got += n;
     }
     bytes.truncate(got);
-    return ReadResult::read(std::move(bytes));
+    return ReadResult::read(std::move(bytes), stampOf(st));
 }
 
 SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes) const {
@@ -195,4 +201,11 @@ SaveResult LocalFileSystem::create(const QString &path, const QByteArray &bytes)
 bool LocalFileSystem::isLink(const QString &path) const {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::optional<FileStamp> LocalFileSystem::stamp(const QString &path) const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
 }

@@ -2,6 +2,8 @@
 
 #include "storage/FileResult.h"
 
+#include <optional>
+
 // The file operations the private files rest on. The local one is the only real one; tests put
 // a failing one in its place to see how the stores bear errors the machine will not make on
 // demand (a read error, a refused write).
@@ -23,6 +25,10 @@ public:
     virtual SaveResult create(const QString &path, const QByteArray &bytes) const = 0;
 
     virtual bool isLink(const QString &path) const = 0;
+
+    // The version of the file now on disk (links followed), or nothing when it cannot be told:
+    // a missing file, or one that cannot be looked at.
+    virtual std::optional<FileStamp> stamp(const QString &path) const = 0;
 };
 
 // The machine's own files, through POSIX calls whose every error is checked.
@@ -35,6 +41,7 @@ public:
     SaveResult replace(const QString &path, const QByteArray &bytes) const override;
     SaveResult create(const QString &path, const QByteArray &bytes) const override;
     bool isLink(const QString &path) const override;
+    std::optional<FileStamp> stamp(const QString &path) const override;
 
     // The marker in the names of the temporary files a replacement writes beside its file;
     // one left behind by a kill is recognised by it.

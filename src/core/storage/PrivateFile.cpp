@@ -16,6 +16,10 @@ ReadResult PrivateFile::read() const {
     return m_files.read(m_path, readCeiling);
 }
 
+std::optional<FileStamp> PrivateFile::stamp() const {
+    return m_files.stamp(m_path);
+}
+
 SaveResult PrivateFile::write(const QByteArray &bytes) const {
     return m_files.replace(m_path, bytes);
 }

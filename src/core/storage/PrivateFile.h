@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class FileSystem;
 
@@ -21,6 +22,8 @@ public:
     const QString &path() const { return m_path; }
 
     ReadResult read() const;
+    // The version on disk now, without reading it; nothing when it cannot be told.
+    std::optional<FileStamp> stamp() const;
 
     // Replaces the file with `bytes` unconditionally (the caller knows what is there).
     SaveResult write(const QByteArray &bytes) const;

@@ -34,6 +34,7 @@ public:
 
     // The window, once it has been made.
     SettingsView *view() const { return m_view; }
+    bool isVisible() const { return m_view && m_view->isVisible(); }
 
 Q_SIGNALS:
     void websiteRequested();

@@ -3,13 +3,15 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include "eds/EdsAddressBookReader.h"
+#include "platform/ModuleAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 #include "portal/PortalHotkey.h"
 #include "x11/LinuxDesktop.h"
 #include "x11/X11Hotkey.h"
 #include "xdg/XdgAutostart.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <xcb/xcb.h>
 
 bool isWaylandSession() {
@@ -28,8 +30,11 @@ PlatformBackends createPlatformBackends() {
     else
         backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();
+    // Evolution Data Server, loaded on first use from the program's own lib folder.
     backends.addressBook =
-        std::make_unique<ThreadedAddressBook>(std::make_shared<EdsAddressBookReader>());
+        std::make_unique<ThreadedAddressBook>(std::make_shared<ModuleAddressBookReader>(
+            QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/" HAILSTAND_ADDRESS_BOOK_MODULE))));
     return backends;
 }
 

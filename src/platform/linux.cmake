@@ -16,5 +16,8 @@ add_library(hailstand_platform_linux STATIC ${linux_sources})
 target_include_directories(hailstand_platform_linux PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(hailstand_platform_linux
     PUBLIC hailstand_core Qt6::Gui Qt6::DBus
-    PRIVATE hailstand_platform_eds
     PRIVATE PkgConfig::HAILSTAND_XCB PkgConfig::HAILSTAND_GIO hailstand_warnings)
+# The address-book module is loaded, not linked; building the program builds it too.
+add_dependencies(hailstand_platform_linux hailstand_addressbook_eds)
+target_compile_definitions(hailstand_platform_linux PRIVATE
+    HAILSTAND_ADDRESS_BOOK_MODULE="../${HAILSTAND_MODULE_DIR}/$<TARGET_FILE_NAME:hailstand_addressbook_eds>")

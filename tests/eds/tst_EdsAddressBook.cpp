@@ -1,5 +1,5 @@
 #include "contacts/ContactCandidates.h"
-#include "eds/EdsAddressBookReader.h"
+#include "platform/ModuleAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 
 #include <QDeadlineTimer>
@@ -111,7 +111,8 @@ private Q_SLOTS:
     }
 
     void offersTheCardsAsThePickerShould() {
-        ThreadedAddressBook book(std::make_shared<EdsAddressBookReader>(), 120000);
+        ThreadedAddressBook book(std::make_shared<ModuleAddressBookReader>(HAILSTAND_EDS_MODULE),
+                                 120000);
         QObject context;
         std::optional<AddressBookResult> answer;
         int answers = 0;

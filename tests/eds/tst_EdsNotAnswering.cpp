@@ -1,4 +1,4 @@
-#include "eds/EdsAddressBookReader.h"
+#include "platform/ModuleAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    EdsAddressBookReader m_reader;
+    ModuleAddressBookReader m_reader{HAILSTAND_EDS_MODULE};
 };
 
 } // namespace

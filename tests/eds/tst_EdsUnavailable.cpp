@@ -1,4 +1,4 @@
-#include "eds/EdsAddressBookReader.h"
+#include "platform/ModuleAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@ class TestEdsUnavailable : public QObject {
     Q_OBJECT
 
     static std::optional<AddressBookResult> load(qint64 *elapsedMs) {
-        ThreadedAddressBook book(std::make_shared<EdsAddressBookReader>());
+        ThreadedAddressBook book(std::make_shared<ModuleAddressBookReader>(HAILSTAND_EDS_MODULE));
         QObject context;
         std::optional<AddressBookResult> answer;
         QElapsedTimer clock;

@@ -1,4 +1,4 @@
-#include "eds/EdsAddressBookReader.h"
+#include "platform/ModuleAddressBookReader.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +19,7 @@ private Q_SLOTS:
     }
 
     void theReaderRefusesInsteadOfEndingTheProgram() {
-        const AddressBookResult result = EdsAddressBookReader().readAll();
+        const AddressBookResult result = ModuleAddressBookReader(HAILSTAND_EDS_MODULE).readAll();
         QCOMPARE(result.refusal, std::optional(AddressBookRefusal::Unavailable));
         QVERIFY(result.cards.isEmpty());
     }

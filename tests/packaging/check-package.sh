@@ -15,6 +15,7 @@ echo "== install layout"
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 expected=(
     usr/bin/hailstand
+    usr/lib/hailstand/modules/hailstand-addressbook-eds.so
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -38,6 +39,12 @@ for size in 16 22 24 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "$size px icon is $dims"
 done
+# The address book's libraries come with its module, loaded on first use: never with the program.
+if readelf -d "$work/stage/usr/bin/hailstand" | grep -Eq 'NEEDED.*lib(ebook|edataserver|camel)'; then
+    fail "the program links the address book's libraries"
+fi
+readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-addressbook-eds.so" | grep -q 'NEEDED.*libebook' ||
+    fail "the address-book module does not link libebook"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/stage/usr/bin/hailstand" --version)
 [ "$version" = "Hailstand @PROJECT_VERSION@" ] || fail "installed program says '$version'"
 
@@ -68,9 +75,13 @@ else
     echo "$description" | grep -q '^ ;' && fail "the package description has stray list separators"
     echo "$description" | grep -q '^ Hailstand is a small tray utility' ||
         fail "the package has no extended description"
+    # The private module folder needs no ldconfig: the package has no maintainer scripts.
+    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(pre|post)(inst|rm)$' &&
+        fail "the package has maintainer scripts"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libxcb1 libglib2.0-0 qt6-qpa-plugins; do
+    for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libxcb1 libglib2.0-0 \
+        libebook-1.2-[0-9]+ qt6-qpa-plugins; do
         echo "$depends" | grep -Eq "(^|, )$lib( |,|$)" || fail "Depends lacks $lib"
     done
     echo "== lintian"

@@ -197,6 +197,31 @@ private Q_SLOTS:
         QByteArray why;
         QVERIFY2(agree(json, &why), why.constData());
     }
+
+    // Details that repeat from person to person are held once; spelled with escapes, or
+    // differently, they are read as they are.
+    void repeatedDetailsAreHeldOnce() {
+        const std::optional<AppConfig> config = ConfigCodec::decode(R"({"Contacts": [
+            {"Email": "a@x", "Info": {"department": "Ops", "title": "Lead"}},
+            {"Email": "b@x", "Info": {"department": "Ops", "title": "Le\u0061d"}},
+            {"Email": "c@x", "Info": {"depart\u006dent": "Ops ", "title": "Lead"}}]})");
+        QVERIFY(config);
+        const auto detail = [&](int person, int entry) {
+            auto it = config->contacts[person].info->cbegin();
+            std::advance(it, entry);
+            return std::make_pair(it.key(), it.value());
+        };
+        QCOMPARE(detail(1, 0), detail(0, 0));
+        QVERIFY(detail(1, 0).second.constData() == detail(0, 0).second.constData());
+        QVERIFY(detail(1, 0).first.constData() == detail(0, 0).first.constData());
+        QCOMPARE(detail(1, 1).second, QStringLiteral("Lead")); // escaped: read on its own
+        QCOMPARE(detail(2, 0),
+                 std::make_pair(QStringLiteral("department"), QStringLiteral("Ops ")));
+        QVERIFY(detail(2, 1).second.constData() == detail(0, 1).second.constData());
+        QByteArray why;
+        QVERIFY2(agree(R"({"Contacts": [{"Info": {"a": "x"}}, {"Info": {"a": "x"}}]})", &why),
+                 why.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConfigReader)

@@ -30,13 +30,6 @@ std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read) {
     return list;
 }
 
-QString ConfigReader::shared(QString text) {
-    if (const auto known = m_texts.constFind(text); known != m_texts.cend())
-        return *known;
-    m_texts.insert(text);
-    return text;
-}
-
 std::optional<QList<PagerAction>> ConfigReader::readActions(JsonReader &r) {
     return readObjects<PagerAction>(r, &ConfigReader::readAction);
 }
@@ -73,9 +66,9 @@ std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
     QStringList mistyped;
     r.enterObject();
     while (r.nextMember()) {
-        const QString key = shared(r.keyText());
+        const QString key = r.keyText(m_details);
         if (r.peek() == JsonReader::Kind::String) {
-            map.insert(key, shared(r.string().value_or(QString())));
+            map.insert(key, r.string(m_details).value_or(QString()));
             mistyped.removeAll(key);
         } else {
             r.skip();

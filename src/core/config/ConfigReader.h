@@ -3,8 +3,9 @@
 #include "config/AppConfig.h"
 
 #include <QByteArrayView>
-#include <QSet>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 class JsonReader;
 
@@ -36,8 +37,6 @@ private:
     std::optional<QStringList> readStrings(JsonReader &r);
     template <typename T, typename Read>
     std::optional<QList<T>> readObjects(JsonReader &r, Read read);
-    // The copy of `text` read first, when it was read before.
-    QString shared(QString text);
-
-    QSet<QString> m_texts;
+    // The keys and values of people's details read so far.
+    std::unordered_map<std::string_view, QString> m_details;
 };

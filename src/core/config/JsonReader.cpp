@@ -139,6 +139,14 @@ QString JsonReader::keyText() const {
     return QString::fromUtf8(m_key.data(), qsizetype(m_key.size()));
 }
 
+QString JsonReader::keyText(RepeatedTexts &seen) const {
+    if (m_keyDecoded)
+        return *m_keyDecoded; // its bytes are the reader's own, not the input's
+    if (const auto known = seen.find(m_key); known != seen.end())
+        return known->second;
+    return seen.emplace(m_key, keyText()).first->second;
+}
+
 bool JsonReader::nextElement() {
     if (m_failed)
         return false;
@@ -158,7 +166,7 @@ bool JsonReader::nextElement() {
     return true;
 }
 
-bool JsonReader::readString(QString *text, std::string_view *raw) {
+bool JsonReader::readString(QString *text, std::string_view *raw, RepeatedTexts *seen) {
     // m_at is on the opening quote.
     const char *const start = ++m_at;
     const auto *p = reinterpret_cast<const uchar *>(m_at);
@@ -183,8 +191,20 @@ bool JsonReader::readString(QString *text, std::string_view *raw) {
     }
     if (*p == '"') {
         const auto length = qsizetype(reinterpret_cast<const char *>(p) - start);
-        if (text)
-            *text = ascii ? QString::fromLatin1(start, length) : QString::fromUtf8(start, length);
+        if (text) {
+            const auto make = [&] {
+                return ascii ? QString::fromLatin1(start, length)
+                             : QString::fromUtf8(start, length);
+            };
+            if (!seen) {
+                *text = make();
+            } else {
+                const std::string_view bytes(start, size_t(length));
+                const auto known = seen->find(bytes);
+                *text = known != seen->end() ? known->second
+                                             : seen->emplace(bytes, make()).first->second;
+            }
+        }
         if (raw)
             *raw = std::string_view(start, size_t(length));
         m_at = reinterpret_cast<const char *>(p) + 1;
@@ -309,6 +329,17 @@ std::optional<QString> JsonReader::string() {
     }
     QString text;
     if (!readString(&text, nullptr))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> JsonReader::string(RepeatedTexts &seen) {
+    if (peek() != Kind::String) {
+        skip();
+        return std::nullopt;
+    }
+    QString text;
+    if (!readString(&text, nullptr, &seen))
         return std::nullopt;
     return text;
 }

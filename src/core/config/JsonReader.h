@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 // A pull reader over JSON text that checks the whole grammar as it goes, so that records can be
 // read straight from the bytes without a document in between. It accepts exactly what Qt's
@@ -18,6 +19,9 @@
 class JsonReader {
 public:
     enum class Kind { Object, Array, String, Number, Bool, Null };
+    // Texts read before, by their bytes in the input (which must outlive it): a text that
+    // repeats across a file is then held once instead of once per occurrence.
+    using RepeatedTexts = std::unordered_map<std::string_view, QString>;
     static constexpr int maxDepth = 1024;
 
     explicit JsonReader(QByteArrayView text);
@@ -41,12 +45,15 @@ public:
     std::string_view key() const { return m_key; }
     // The current key as text.
     QString keyText() const;
+    QString keyText(RepeatedTexts &seen) const;
 
     // Arrays: enterArray() on '[', then nextElement() before each element.
     bool enterArray();
     bool nextElement();
 
     std::optional<QString> string();
+    // As string(), handing out the earlier copy of a text with the same bytes.
+    std::optional<QString> string(RepeatedTexts &seen);
     std::optional<bool> boolean();
     // Whole numbers that fit 64 bits, also when written with a fraction of zeros or an exponent.
     std::optional<qint64> integer();
@@ -57,7 +64,8 @@ private:
     void skipSpace();
     // The string starting at the quote under m_at: checked and stepped over. `text` receives
     // it when given; `raw` (when given) points into the input when the string has no escapes.
-    bool readString(QString *text, std::string_view *raw);
+    // With `seen`, text without escapes is looked up there first and kept there.
+    bool readString(QString *text, std::string_view *raw, RepeatedTexts *seen = nullptr);
     // A number as Qt reads it: the whole value when it has one.
     bool readNumber(std::optional<qint64> *whole);
     bool readLiteral(std::string_view word);

@@ -124,19 +124,13 @@ QByteArray SearchIndex::folded(QStringView text) const {
 }
 
 void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
-    m_targets.clear();
-    m_targets.reserve(cfg.contacts.size() + cfg.groups.size());
+    m_targets = Target::all(cfg.contacts, cfg.groups);
     m_starts.clear();
     m_starts.reserve(m_targets.capacity() + 1);
     // Room for about as much as last time, so the buffer is rarely moved while it grows.
     const qsizetype expected = m_text.size();
     m_text = QByteArray();
     m_text.reserve(std::max<qsizetype>(expected + expected / 8, 4096));
-
-    for (qsizetype i = 0; i < cfg.contacts.size(); ++i)
-        m_targets.append(Target::person(cfg.contacts, i));
-    for (qsizetype i = 0; i < cfg.groups.size(); ++i)
-        m_targets.append(Target::group(cfg.groups, i));
 
     const auto append = [this](const QString &text) {
         appendFolded(m_text, text);

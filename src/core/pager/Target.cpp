@@ -8,27 +8,33 @@ Target::Target()
     : Target(
           [] {
               // Every stage without a target holds one; they can share it.
-              static const QList<Contact> empty{Contact()};
+              static const QExplicitlySharedDataPointer<const Records> empty(
+                  new Records{{}, {Contact()}, {}});
               return empty;
           }(),
-          0) {}
+          0, false) {}
 
 Target Target::person(Contact contact) {
-    return Target(QList<Contact>{std::move(contact)}, 0);
+    return Target(
+        QExplicitlySharedDataPointer<const Records>(new Records{{}, {std::move(contact)}, {}}), 0,
+        false);
 }
 
 Target Target::group(ContactGroup group) {
-    return Target(QList<ContactGroup>{std::move(group)}, 0);
+    return Target(
+        QExplicitlySharedDataPointer<const Records>(new Records{{}, {}, {std::move(group)}}), 0,
+        true);
 }
 
-Target Target::person(const QList<Contact> &people, qsizetype i) {
-    Q_ASSERT(i >= 0 && i < people.size());
-    return Target(people, i);
-}
-
-Target Target::group(const QList<ContactGroup> &groups, qsizetype i) {
-    Q_ASSERT(i >= 0 && i < groups.size());
-    return Target(groups, i);
+QList<Target> Target::all(const QList<Contact> &people, const QList<ContactGroup> &groups) {
+    const QExplicitlySharedDataPointer<const Records> records(new Records{{}, people, groups});
+    QList<Target> targets;
+    targets.reserve(people.size() + groups.size());
+    for (qsizetype i = 0; i < people.size(); ++i)
+        targets.append(Target(records, qint32(i), false));
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        targets.append(Target(records, qint32(i), true));
+    return targets;
 }
 
 QString Target::name() const {

@@ -3,12 +3,13 @@
 #include "config/Contact.h"
 #include "config/ContactGroup.h"
 
+#include <QExplicitlySharedDataPointer>
+#include <QList>
 #include <QString>
-#include <variant>
 
 // What is being paged: one person or one group. A value, copied freely: it names its record by
-// place in a list it shares with the configuration, so the search's long lists of targets copy
-// no records at all.
+// place in lists it shares with others, so the search's long lists of targets copy no records
+// and take 16 bytes a target.
 class Target {
 public:
     // A person with an empty record; containers need a default.
@@ -16,18 +17,15 @@ public:
 
     static Target person(Contact contact);
     static Target group(ContactGroup group);
-    // Entry i of a list of people or groups, which the target shares; i must be in the list.
-    static Target person(const QList<Contact> &people, qsizetype i);
-    static Target group(const QList<ContactGroup> &groups, qsizetype i);
+    // Every person, then every group, sharing the two lists.
+    static QList<Target> all(const QList<Contact> &people, const QList<ContactGroup> &groups);
 
-    bool isPerson() const { return std::holds_alternative<QList<Contact>>(m_records); }
-    bool isGroup() const { return std::holds_alternative<QList<ContactGroup>>(m_records); }
+    bool isPerson() const { return !m_group; }
+    bool isGroup() const { return m_group; }
 
     // The record; only valid for the matching kind.
-    const Contact &contact() const { return std::get<QList<Contact>>(m_records).at(m_index); }
-    const ContactGroup &group() const {
-        return std::get<QList<ContactGroup>>(m_records).at(m_index);
-    }
+    const Contact &contact() const { return m_records->people.at(m_index); }
+    const ContactGroup &group() const { return m_records->groups.at(m_index); }
 
     // The record's name, as stored.
     QString name() const;
@@ -36,20 +34,25 @@ public:
     QString notesKey() const;
 
     friend bool operator==(const Target &a, const Target &b) {
-        if (a.isPerson() != b.isPerson())
+        if (a.m_group != b.m_group)
             return false;
         return a.isPerson() ? a.contact() == b.contact() : a.group() == b.group();
     }
 
 private:
-    using Records = std::variant<QList<Contact>, QList<ContactGroup>>;
-    Target(Records records, qsizetype index)
-        : m_records(std::move(records))
-        , m_index(index) {}
-
     // Shared and never changed through a target.
-    Records m_records;
-    qsizetype m_index = 0;
+    struct Records : QSharedData {
+        QList<Contact> people;
+        QList<ContactGroup> groups;
+    };
+    Target(QExplicitlySharedDataPointer<const Records> records, qint32 index, bool group)
+        : m_records(std::move(records))
+        , m_index(index)
+        , m_group(group) {}
+
+    QExplicitlySharedDataPointer<const Records> m_records;
+    qint32 m_index = 0;
+    bool m_group = false;
 };
 
 size_t qHash(const Target &target, size_t seed = 0);

@@ -60,6 +60,16 @@ std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
         r.skip();
         return std::nullopt;
     }
+    const std::string_view text = r.skipRaw();
+    if (text.empty())
+        return std::nullopt; // malformed: the reader has failed
+    if (const auto known = m_infos.find(text); known != m_infos.end())
+        return known->second;
+    JsonReader object(QByteArrayView(text.data(), qsizetype(text.size())));
+    return m_infos.emplace(text, readInfoObject(object)).first->second;
+}
+
+std::optional<InfoMap> ConfigReader::readInfoObject(JsonReader &r) {
     InfoMap map;
     // Keys whose last value is not text: the last of equal keys counts, so a later text mends an
     // earlier mistyped value, and a later mistyped value spoils an earlier text.

@@ -34,9 +34,13 @@ private:
     Contact readContact(JsonReader &r);
     ContactGroup readGroup(JsonReader &r);
     std::optional<InfoMap> readInfo(JsonReader &r);
+    std::optional<InfoMap> readInfoObject(JsonReader &r);
     std::optional<QStringList> readStrings(JsonReader &r);
     template <typename T, typename Read>
     std::optional<QList<T>> readObjects(JsonReader &r, Read read);
     // The keys and values of people's details read so far.
     std::unordered_map<std::string_view, QString> m_details;
+    // Details read so far, by their text in the file: people with the same details written
+    // the same way share one map.
+    std::unordered_map<std::string_view, std::optional<InfoMap>> m_infos;
 };

@@ -60,13 +60,14 @@ std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
         r.skip();
         return std::nullopt;
     }
-    const std::string_view text = r.skipRaw();
-    if (text.empty())
-        return std::nullopt; // malformed: the reader has failed
+    const char *const from = r.position();
+    std::optional<InfoMap> map = readInfoObject(r);
+    if (r.failed())
+        return std::nullopt;
+    const std::string_view text(from, size_t(r.position() - from));
     if (const auto known = m_infos.find(text); known != m_infos.end())
         return known->second;
-    JsonReader object(QByteArrayView(text.data(), qsizetype(text.size())));
-    return m_infos.emplace(text, readInfoObject(object)).first->second;
+    return m_infos.emplace(text, std::move(map)).first->second;
 }
 
 std::optional<InfoMap> ConfigReader::readInfoObject(JsonReader &r) {

@@ -365,15 +365,6 @@ std::optional<qint64> JsonReader::integer() {
     return whole;
 }
 
-std::string_view JsonReader::skipRaw() {
-    peek(); // past the whitespace before the value
-    const char *const from = m_at;
-    skip();
-    if (m_failed)
-        return {};
-    return std::string_view(from, size_t(m_at - from));
-}
-
 void JsonReader::skip() {
     switch (peek()) {
     case Kind::Object:

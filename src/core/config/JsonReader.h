@@ -58,9 +58,9 @@ public:
     // Whole numbers that fit 64 bits, also when written with a fraction of zeros or an exponent.
     std::optional<qint64> integer();
     void skip();
-    // Steps over the next value and answers its text as it stands in the input; nothing when
-    // the value is malformed.
-    std::string_view skipRaw();
+    // Where the reader is in the input: the text of a value is what lies between the positions
+    // before and after reading it.
+    const char *position() const { return m_at; }
 
 private:
     void fail();

@@ -41,9 +41,11 @@ PagerModel::PagerModel(AppConfig cfg, const ConfigStore &store, NotesStore &note
     , m_scheduler(scheduler) {}
 
 void PagerModel::setCfg(const AppConfig &cfg) {
-    if (cfg == m_cfg)
+    // Lists of ten thousand people are compared once: when they differ, nothing else needs to.
+    const bool recordsChanged = cfg.contacts != m_cfg.contacts || cfg.groups != m_cfg.groups;
+    if (!recordsChanged && cfg == m_cfg)
         return;
-    if (cfg.contacts != m_cfg.contacts || cfg.groups != m_cfg.groups)
+    if (recordsChanged)
         m_indexStale = true;
     m_retired = std::exchange(m_cfg, cfg);
     Q_EMIT cfgChanged();

@@ -7,6 +7,9 @@
 # before it, while the pager is hidden. 0 people gives the memory floor only.
 #
 #   bench/open-latency.sh [BUILD_DIR] [PEOPLE...]      (default: build, 0 1000 10000 100000)
+#
+# HAILSTAND_PROGRAM measures another build of the program with this build's driver (as
+# bench/compare-open-latency does for an older version).
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
@@ -14,7 +17,7 @@ shift || true
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(0 1000 10000 100000)
 
-hailstand=$build/bin/hailstand
+hailstand=${HAILSTAND_PROGRAM:-$build/bin/hailstand}
 bench=$build/bench/bench_open_latency
 for program in "$hailstand" "$bench"; do
     if [ ! -x "$program" ]; then

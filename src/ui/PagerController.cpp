@@ -161,7 +161,10 @@ bool PagerController::eventFilter(QObject *watched, QEvent *event) {
         watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_panel) {
         // This paint and the rest of the panel's are done before the queue is looked at again.
         m_releaseAfterPaint = false;
-        QTimer::singleShot(0, &m_model, &PagerModel::releaseRetired);
+        QTimer::singleShot(0, &m_model, [this] {
+            m_model.releaseRetired();
+            m_model.prepareSearch();
+        });
         return false;
     }
     if (event->type() != QEvent::KeyPress || !m_panel)

@@ -66,7 +66,8 @@ private:
     static constexpr int kKeyboardRetakes = 3;
     int m_keyboardRetakes = 0;
     bool m_hiding = false;
-    // The records an opening replaced are freed once the panel has painted the new ones.
+    // The records an opening replaced are freed, and the new ones folded for searching, once
+    // the panel has painted them.
     bool m_releaseAfterPaint = false;
     Desktop::WindowToken m_previousWindow = 0;
 };

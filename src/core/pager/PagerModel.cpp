@@ -99,12 +99,16 @@ void PagerModel::reset() {
 void PagerModel::prepare() {
     if (const std::optional<AppConfig> cfg = m_store.loadIfDecodable())
         setCfg(*cfg);
-    index();
+    prepareSearch();
     releaseRetired(); // hidden: no opening waits for this
 }
 
 void PagerModel::releaseRetired() {
     m_retired.reset();
+}
+
+void PagerModel::prepareSearch() const {
+    index().fold();
 }
 
 QString PagerModel::settingsProblem() const {

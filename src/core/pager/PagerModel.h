@@ -55,6 +55,9 @@ public:
     // been painted with the new ones: freeing ten thousand people takes milliseconds that an
     // opening should not wait for.
     void releaseRetired();
+    // Folds the texts of a new configuration for searching, if not done yet: after the panel
+    // has painted its list, before the first key is typed.
+    void prepareSearch() const;
     // Why the settings file could not be read at the last reload (the pager then lists nobody);
     // empty when it was read.
     QString settingsProblem() const;

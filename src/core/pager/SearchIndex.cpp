@@ -125,6 +125,15 @@ QByteArray SearchIndex::folded(QStringView text) const {
 
 void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
     m_targets = Target::all(cfg.contacts, cfg.groups);
+    m_notes = &notes;
+    m_folded = false;
+}
+
+void SearchIndex::fold() const {
+    if (m_folded)
+        return;
+    m_folded = true;
+    NotesStore &notes = *m_notes;
     m_starts.clear();
     m_starts.reserve(m_targets.capacity() + 1);
     // Room for about as much as last time, so the buffer is rarely moved while it grows.
@@ -156,6 +165,7 @@ void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
 QList<Target> SearchIndex::filter(const QString &query) const {
     if (query.isEmpty())
         return m_targets;
+    fold();
     const QByteArray needle = folded(query);
     QList<Target> result;
     if (needle.isEmpty())

@@ -22,7 +22,11 @@ class SearchIndex {
 public:
     explicit SearchIndex(QLocale locale = QLocale());
 
+    // Takes new targets; their texts are folded on the first search, or by fold().
     void rebuild(const AppConfig &cfg, NotesStore &notes);
+    // Folds the texts now, ahead of the first search: listing everybody needs no texts, so an
+    // opening after a change shows the list first and folds once it is on screen.
+    void fold() const;
 
     // Every target, people first, in settings order.
     const QList<Target> &all() const { return m_targets; }
@@ -39,9 +43,12 @@ private:
     QLocale m_locale;
     bool m_turkic = false; // dotted and dotless i are two letters
     QList<Target> m_targets;
+    // The notes the texts include; null while nothing was built.
+    NotesStore *m_notes = nullptr;
+    mutable bool m_folded = true;
     // Folded texts of all targets, each followed by a byte that UTF-8 never uses, so that no
     // match can run from one text into the next; target i owns the bytes from m_starts[i] up to
     // m_starts[i + 1].
-    QByteArray m_text;
-    QList<qsizetype> m_starts;
+    mutable QByteArray m_text;
+    mutable QList<qsizetype> m_starts;
 };

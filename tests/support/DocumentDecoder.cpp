@@ -1,5 +1,7 @@
 #include "DocumentDecoder.h"
 
+#include "config/ConfigCodec.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -159,15 +161,6 @@ AppConfig DocumentDecoder::fromJson(const QJsonObject &root) {
     c.contacts = readObjects<Contact>(root, kContacts, readContact).value_or(QList<Contact>());
     c.groups = readObjects<ContactGroup>(root, kGroups, readGroup).value_or(QList<ContactGroup>());
 
-    // Normalisation.
-    c.defaultActions.removeIf([](const PagerAction &a) { return a.type == u"voice"; });
-    if (c.defaultActions.isEmpty())
-        c.defaultActions = AppConfig::builtInActions();
-    if (c.hotkey.isEmpty())
-        c.hotkey = AppConfig::defaultHotkey;
-    if (c.pasteDelayMs < 500)
-        c.pasteDelayMs = AppConfig::defaultPasteDelayMs;
-    if (c.meetingMinutes < 5)
-        c.meetingMinutes = AppConfig::defaultMeetingMinutes;
+    ConfigCodec::normalise(c); // the differential test compares reading, not normalising
     return c;
 }

@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "storage/PrivateFile.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
@@ -95,9 +94,7 @@ SaveResult ConfigStore::save(const AppConfig &config) const {
     ReadResult current; // not read: nothing there to keep
     QJsonObject others; // the old file's top-level keys this program does not know
     bool usable = true;
-    const std::optional<Written> written = writtenNow();
-    if (written && m_written && written->size == m_written->size &&
-        written->modified == m_written->modified) {
+    if (m_written && file.stamp() == m_written->stamp) {
         others = m_written->others; // as this store left it: nothing to read
     } else {
         current = file.read();
@@ -118,16 +115,8 @@ SaveResult ConfigStore::save(const AppConfig &config) const {
     m_lastSave =
         file.replace(current, usable, ConfigEncoder::encode(config, others), m_clock.now());
     if (m_lastSave) {
-        m_written = writtenNow();
-        if (m_written)
-            m_written->others = others;
+        if (const std::optional<FileStamp> stamp = file.stamp())
+            m_written = Written{*stamp, others};
     }
     return m_lastSave;
-}
-
-std::optional<ConfigStore::Written> ConfigStore::writtenNow() const {
-    const QFileInfo info(settingsPath());
-    if (!info.exists())
-        return std::nullopt;
-    return Written{info.size(), info.lastModified(), {}};
 }

@@ -4,7 +4,6 @@
 #include "storage/FileResult.h"
 #include "storage/ProgramFolder.h"
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <optional>
 
@@ -54,14 +53,12 @@ private:
         AppConfig config;
     };
 
-    // The file as this store last wrote it, known by its size and time, and the top-level keys
-    // of the file before that this program does not know.
+    // The file as this store last wrote it, and the top-level keys of the file before that
+    // this program does not know.
     struct Written {
-        qint64 size = -1;
-        QDateTime modified;
+        FileStamp stamp;
         QJsonObject others;
     };
-    std::optional<Written> writtenNow() const;
 
     ProgramFolder m_folder;
     const Clock &m_clock;

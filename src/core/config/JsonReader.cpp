@@ -65,19 +65,16 @@ JsonReader::Kind JsonReader::peek() {
 }
 
 bool JsonReader::enterObject() {
-    skipSpace();
-    if (m_at >= m_end || *m_at != '{' || ++m_depth > maxDepth) {
-        fail();
-        return false;
-    }
-    ++m_at;
-    m_first = true;
-    return true;
+    return enter('{');
 }
 
 bool JsonReader::enterArray() {
+    return enter('[');
+}
+
+bool JsonReader::enter(char open) {
     skipSpace();
-    if (m_at >= m_end || *m_at != '[' || ++m_depth > maxDepth) {
+    if (m_at >= m_end || *m_at != open || ++m_depth > maxDepth) {
         fail();
         return false;
     }
@@ -323,23 +320,20 @@ bool JsonReader::readLiteral(std::string_view word) {
 }
 
 std::optional<QString> JsonReader::string() {
-    if (peek() != Kind::String) {
-        skip();
-        return std::nullopt;
-    }
-    QString text;
-    if (!readString(&text, nullptr))
-        return std::nullopt;
-    return text;
+    return text(nullptr);
 }
 
 std::optional<QString> JsonReader::string(RepeatedTexts &seen) {
+    return text(&seen);
+}
+
+std::optional<QString> JsonReader::text(RepeatedTexts *seen) {
     if (peek() != Kind::String) {
         skip();
         return std::nullopt;
     }
     QString text;
-    if (!readString(&text, nullptr, &seen))
+    if (!readString(&text, nullptr, seen))
         return std::nullopt;
     return text;
 }

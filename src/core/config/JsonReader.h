@@ -64,6 +64,8 @@ public:
 
 private:
     void fail();
+    bool enter(char open);
+    std::optional<QString> text(RepeatedTexts *seen);
     void skipSpace();
     // The string starting at the quote under m_at: checked and stepped over. `text` receives
     // it when given; `raw` (when given) points into the input when the string has no escapes.

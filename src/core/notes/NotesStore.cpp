@@ -5,7 +5,6 @@
 #include "platform/Scheduler.h"
 #include "storage/PrivateFile.h"
 
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -52,7 +51,7 @@ QMap<QString, QString> &NotesStore::all() {
         m_lastSave = SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
     } else if (read.isRead()) {
         if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes)) {
-            m_trusted = stampOfFile();
+            m_trusted = read.stamp;
             m_cache = std::move(*notes);
         }
     }
@@ -116,7 +115,7 @@ bool NotesStore::loadAgainAfterAFailedRead() {
         std::optional<QMap<QString, QString>> notes = notesOf(read.bytes);
         if (notes) {
             merged = std::move(*notes);
-            m_trusted = stampOfFile();
+            m_trusted = read.stamp;
         }
     }
     for (const QString &key : std::as_const(m_changedWhileUnread)) {
@@ -142,26 +141,19 @@ SaveResult NotesStore::write() {
         object.insert(it.key(), it.value());
     const QByteArray bytes = ConfigCodec::serialize(object);
     const PrivateFile file = m_folder.privateFile(kFileName);
-    const std::optional<FileStamp> now = stampOfFile();
     SaveResult result;
-    if (!now || (m_trusted && *now == *m_trusted)) {
+    if (m_trusted && file.stamp() == m_trusted) {
         result = file.write(bytes);
     } else {
-        // Changed by someone else, or never readable: what is there may need keeping.
+        // Changed by someone else, never readable, or not there: what is there may need
+        // keeping.
         const ReadResult current = file.read();
         const bool usable = !current.isRead() || notesOf(current.bytes).has_value();
         result = file.replace(current, usable, bytes, m_clock.now());
     }
     if (result)
-        m_trusted = stampOfFile();
+        m_trusted = file.stamp();
     return result;
-}
-
-std::optional<NotesStore::FileStamp> NotesStore::stampOfFile() const {
-    const QFileInfo info(path());
-    if (!info.exists())
-        return std::nullopt;
-    return FileStamp{info.size(), info.lastModified()};
 }
 
 QString NotesStore::stamp() const {

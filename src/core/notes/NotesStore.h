@@ -65,13 +65,6 @@ private:
     // The file as this store last saw it readable (just read, or just written): while it is
     // still so, a write need not read and check it first. Every pause in typing writes, and
     // the file can hold thousands of notes.
-    struct FileStamp {
-        qint64 size = -1;
-        QDateTime modified;
-        friend bool operator==(const FileStamp &, const FileStamp &) = default;
-    };
-    std::optional<FileStamp> stampOfFile() const;
-
     std::optional<QMap<QString, QString>> m_cache;
     std::optional<FileStamp> m_trusted;
     // Why the file could not be read, while it cannot: nothing is written over it then. The

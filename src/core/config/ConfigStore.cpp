@@ -20,8 +20,8 @@ bool sameActions(const QList<PagerAction> &a, const QList<PagerAction> &b) {
                       });
 }
 
-bool sameActions(const std::optional<QList<PagerAction>> &a,
-                 const std::optional<QList<PagerAction>> &b) {
+bool sameActions(const HeapOptional<QList<PagerAction>> &a,
+                 const HeapOptional<QList<PagerAction>> &b) {
     return a.has_value() == b.has_value() && (!a || sameActions(*a, *b));
 }
 

@@ -112,6 +112,33 @@ private Q_SLOTS:
         QCOMPARE(search(english, people, QStringLiteral("b@x")), QStringList({"Ann \u00C9"}));
     }
 
+    // People who share one details map are all found by its title and department, in their
+    // order; a title taken from the note stays that person's own.
+    void sharedDetails() {
+        const QLocale english(QLocale::English);
+        const InfoMap lead{{"department", "Ops"}, {"title", "Lead"}};
+        const InfoMap opsOnly{{"department", "Ops"}};
+        QList<Contact> people;
+        const auto add = [&](const char *name, const InfoMap &info, const char *note = nullptr) {
+            Contact c(QString::fromUtf8(name), QString::fromUtf8(name) + QStringLiteral("@x"));
+            c.info = info;
+            if (note)
+                c.note = QString::fromUtf8(note);
+            people.append(c);
+        };
+        add("Ann", lead);
+        add("Cy", opsOnly, "Night owl");
+        add("Bob", lead, "Chief");
+        add("Di", opsOnly);
+        QVERIFY(people[0].info->identity() == people[2].info->identity());
+        QCOMPARE(search(english, people, QStringLiteral("LEAD")), QStringList({"Ann", "Bob"}));
+        QCOMPARE(search(english, people, QStringLiteral("ops")),
+                 QStringList({"Ann", "Cy", "Bob", "Di"}));
+        QCOMPARE(search(english, people, QStringLiteral("owl")), QStringList({"Cy"}));
+        QCOMPARE(search(english, people, QStringLiteral("chief")), QStringList());
+        QCOMPARE(search(english, people, QStringLiteral("di")), QStringList({"Di"}));
+    }
+
     void longNote() {
         // A note of a megabyte is searched whole, its end as its start.
         QString note(1 << 20, u'x');

@@ -77,6 +77,10 @@ public:
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
 
+    // Tells maps apart by their entries' storage: copies share it until one changes, so maps
+    // with the same identity are equal (equal maps may still differ in identity).
+    const void *identity() const { return m_d; }
+
     friend bool operator==(const InfoMap &a, const InfoMap &b);
 
 private:

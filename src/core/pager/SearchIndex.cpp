@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,6 +47,25 @@ qsizetype findFrom(const QByteArray &text, const QByteArray &needle, qsizetype f
             return i;
     }
     return -1;
+}
+
+// Details maps while folding: one person's, or shared but not folded yet.
+constexpr qint32 kOneUse = -2;
+constexpr qint32 kFirstUse = -1;
+
+// Marks in `hits` every text (owned as `starts` tells) that contains `needle`.
+void markHits(const QByteArray &text, const QList<qsizetype> &starts, const QByteArray &needle,
+              std::vector<char> &hits) {
+    // One scan over all texts; after a hit the rest of that text's owner is skipped.
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = findFrom(text, needle, from);
+        if (at < 0)
+            break;
+        const auto next = std::upper_bound(starts.cbegin(), starts.cend(), at);
+        hits[size_t(next - starts.cbegin() - 1)] = 1;
+        from = *next;
+    }
 }
 
 } // namespace
@@ -129,6 +149,31 @@ void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
     m_folded = false;
 }
 
+qint32 SearchIndex::appendDetails(const Contact &person,
+                                  std::unordered_map<const void *, qint32> &shared,
+                                  const std::function<void(const QString &)> &append) const {
+    const QString title = person.field(QStringLiteral("title"));
+    // A title taken from the note is the person's own; otherwise both texts follow from the
+    // map alone. A map of one person stays with the person's texts, where a search that found
+    // the name already skips it.
+    qint32 *const known = person.info ? &shared.at(person.info->identity()) : nullptr;
+    if (!known || *known == kOneUse || (person.note && title == *person.note)) {
+        append(title);
+        append(person.field(QStringLiteral("department")));
+        return -1;
+    }
+    qint32 &details = *known;
+    if (details == kFirstUse) {
+        details = qint32(m_detailStarts.size());
+        m_detailStarts.append(m_detailText.size());
+        appendFolded(m_detailText, title);
+        m_detailText += kSeparator;
+        appendFolded(m_detailText, person.field(QStringLiteral("department")));
+        m_detailText += kSeparator;
+    }
+    return details;
+}
+
 void SearchIndex::fold() const {
     if (m_folded)
         return;
@@ -136,30 +181,50 @@ void SearchIndex::fold() const {
     NotesStore &notes = *m_notes;
     m_starts.clear();
     m_starts.reserve(m_targets.capacity() + 1);
-    // Room for about as much as last time, so the buffer is rarely moved while it grows.
-    const qsizetype expected = m_text.size();
-    m_text = QByteArray();
-    m_text.reserve(std::max<qsizetype>(expected + expected / 8, 4096));
+    m_detailOf.clear();
+    m_detailOf.reserve(m_targets.capacity());
+    m_detailStarts.clear();
+    // Room for about as much as last time, so the buffers are rarely moved while they grow.
+    const auto renew = [](QByteArray &buffer) {
+        const qsizetype expected = buffer.size();
+        buffer = QByteArray();
+        buffer.reserve(std::max<qsizetype>(expected + expected / 8, 4096));
+    };
+    renew(m_text);
+    renew(m_detailText);
 
-    const auto append = [this](const QString &text) {
+    const std::function<void(const QString &)> append = [this](const QString &text) {
         appendFolded(m_text, text);
         m_text += kSeparator;
     };
+    // Which maps more than one person has: kOneUse, then kFirstUse, then their details' index.
+    std::unordered_map<const void *, qint32> shared;
+    for (const Target &t : std::as_const(m_targets)) {
+        if (t.isPerson() && t.contact().info) {
+            const auto [known, added] = shared.try_emplace(t.contact().info->identity(), kOneUse);
+            if (!added)
+                known->second = kFirstUse;
+        }
+    }
     for (const Target &t : std::as_const(m_targets)) {
         m_starts.append(m_text.size());
+        qint32 details = -1;
         if (t.isPerson()) {
             const Contact &c = t.contact();
             append(c.name);
             append(c.email);
-            append(c.field(QStringLiteral("title")));
-            append(c.field(QStringLiteral("department")));
+            details = appendDetails(c, shared, append);
         } else {
             append(t.group().name);
         }
         append(notes.get(t.notesKey()));
+        m_detailOf.append(details);
     }
     m_starts.append(m_text.size());
+    m_detailStarts.append(m_detailText.size());
     m_text.squeeze();
+    m_detailText.squeeze();
+    m_detailStarts.squeeze();
 }
 
 QList<Target> SearchIndex::filter(const QString &query) const {
@@ -168,18 +233,17 @@ QList<Target> SearchIndex::filter(const QString &query) const {
     fold();
     const QByteArray needle = folded(query);
     QList<Target> result;
-    if (needle.isEmpty())
+    if (needle.isEmpty() || m_targets.isEmpty())
         return result;
 
-    // One scan over all texts; after a hit the rest of that target is skipped.
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = findFrom(m_text, needle, from);
-        if (at < 0)
-            break;
-        const auto next = std::upper_bound(m_starts.cbegin(), m_starts.cend(), at);
-        result.append(m_targets[next - m_starts.cbegin() - 1]);
-        from = *next;
+    std::vector<char> hits(size_t(m_targets.size()));
+    markHits(m_text, m_starts, needle, hits);
+    std::vector<char> detailHits(size_t(m_detailStarts.size() - 1));
+    markHits(m_detailText, m_detailStarts, needle, detailHits);
+    for (qsizetype i = 0; i < m_targets.size(); ++i) {
+        const qint32 details = m_detailOf.at(i);
+        if (hits[size_t(i)] || (details >= 0 && detailHits[size_t(details)]))
+            result.append(m_targets.at(i));
     }
     return result;
 }

@@ -6,13 +6,17 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <functional>
+#include <unordered_map>
 
 struct AppConfig;
+struct Contact;
 class NotesStore;
 
 // The searchable texts of every person and group, folded once per change into one flat UTF-8
 // buffer, so that a keystroke only scans bytes: name, address, title, department and private
-// note of a person; name and private note of a group.
+// note of a person; name and private note of a group. The title and department of people who
+// share one details map are folded once for all of them, in a buffer of their own.
 //
 // Texts compare as a reader of the locale would: letter case is folded fully ("STRASSE" finds
 // "Straße"), in the locale's way (Turkish dotted and dotless i), and canonically equivalent
@@ -39,6 +43,10 @@ public:
 
 private:
     void appendFolded(QByteArray &to, QStringView text) const;
+    // Appends the title and department of `person`, to the details shared by everybody with
+    // the same map when they come from it alone; answers which shared details, or -1 for none.
+    qint32 appendDetails(const Contact &person, std::unordered_map<const void *, qint32> &shared,
+                         const std::function<void(const QString &)> &append) const;
 
     QLocale m_locale;
     bool m_turkic = false; // dotted and dotless i are two letters
@@ -51,4 +59,8 @@ private:
     // m_starts[i + 1].
     mutable QByteArray m_text;
     mutable QList<qsizetype> m_starts;
+    // Shared details in the same form, and for each target the details it shares (or -1).
+    mutable QByteArray m_detailText;
+    mutable QList<qsizetype> m_detailStarts;
+    mutable QList<qint32> m_detailOf;
 };

@@ -1,4 +1,6 @@
-// Saving and loading a settings file of 10,000 people: prints the median of several runs.
+// Saving and loading a settings file of 10,000 people, and loading it again after another
+// holder renamed one person (the people held are then shared, not read anew): prints the
+// median of several runs.
 #include "BenchPeople.h"
 #include "config/ConfigStore.h"
 #include "fake/FixedClock.h"
@@ -39,9 +41,26 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
+    // The settings window's writer is a store of its own: this one still holds what it read.
+    const ConfigStore editor(ProgramFolder(tmp.path() + QStringLiteral("/Hailstand")), clock);
+    AppConfig edited = config;
+    std::vector<double> edits;
+    for (int i = 0; i < runs; ++i) {
+        edited.contacts[i % edited.contacts.size()].name += QLatin1Char('x');
+        editor.save(edited);
+        QElapsedTimer t;
+        t.start();
+        const AppConfig back = store.load();
+        edits.push_back(t.nsecsElapsed() / 1e6);
+        if (back.contacts != edited.contacts) {
+            std::fprintf(stderr, "the edit was not read\n");
+            return 1;
+        }
+    }
     std::printf("people: %d, file: %.2f MB\n", people,
                 QFileInfo(store.settingsPath()).size() / 1048576.0);
     std::printf("save (median of %d): %.1f ms\n", runs, median(saves));
     std::printf("load (median of %d): %.1f ms\n", runs, median(loads));
+    std::printf("load after one rename (median of %d): %.1f ms\n", runs, median(edits));
     return 0;
 }

@@ -59,15 +59,17 @@ class TestConfigReader : public QObject {
                " / " + QByteArray::number(b.meetingMinutes);
     }
 
-    // True when both readers agree; says where they differ otherwise.
-    static bool agree(const QByteArray &json, QByteArray *why) {
-        const std::optional<AppConfig> lean = ConfigCodec::decode(json);
+    // True when both readers agree, also when the lean one is handed records held before to
+    // share texts with; says where they differ otherwise.
+    static bool agree(const QByteArray &json, QByteArray *why,
+                      const std::optional<AppConfig> &held = std::nullopt) {
+        const std::optional<AppConfig> lean = ConfigCodec::decode(json, held ? &*held : nullptr);
         const std::optional<AppConfig> reference = DocumentDecoder::decode(json);
         if (lean.has_value() != reference.has_value()) {
             *why = "only " + QByteArray(lean ? "the lean" : "the document") + " reader reads: ";
         } else if (lean && withoutIds(*lean) != withoutIds(*reference)) {
             *why = "the records differ (" + difference(withoutIds(*lean), withoutIds(*reference)) +
-                   "): ";
+                   (held ? ", with records held" : "") + "): ";
         } else {
             return true;
         }
@@ -79,11 +81,16 @@ private Q_SLOTS:
     void generatedFiles() {
         SettingsGenerator generator(20261216);
         int read = 0;
+        std::optional<AppConfig> held; // the file before: other people, some alike
         for (int i = 0; i < 3000; ++i) {
             const QByteArray json = generator.settings();
             QByteArray why;
             QVERIFY2(agree(json, &why), why.constData());
-            read += ConfigCodec::decode(json).has_value();
+            QVERIFY2(agree(json, &why, held), why.constData());
+            if (std::optional<AppConfig> config = ConfigCodec::decode(json)) {
+                ++read;
+                held = std::move(config);
+            }
         }
         // Most are valid JSON; numbers beyond a double's range make the rest fail as a whole.
         QVERIFY(read > 2000);
@@ -95,6 +102,7 @@ private Q_SLOTS:
         QRandomGenerator random(11);
         for (int i = 0; i < 3000; ++i) {
             QByteArray json = generator.settings();
+            const std::optional<AppConfig> held = ConfigCodec::decode(json); // before the edit
             const auto at = qsizetype(random.bounded(int(json.size())));
             switch (random.bounded(4)) {
             case 0:
@@ -112,6 +120,7 @@ private Q_SLOTS:
             }
             QByteArray why;
             QVERIFY2(agree(json, &why), why.constData());
+            QVERIFY2(agree(json, &why, held), why.constData());
         }
     }
 
@@ -221,6 +230,60 @@ private Q_SLOTS:
         QByteArray why;
         QVERIFY2(agree(R"({"Contacts": [{"Info": {"a": "x"}}, {"Info": {"a": "x"}}]})", &why),
                  why.constData());
+    }
+
+    // After an edit, whatever of a person is unchanged is shared with the records held, wherever
+    // the person now stands and however the text is written; what changed is read anew.
+    void unchangedTextsAreSharedWithTheRecordsHeld_data() {
+        QTest::addColumn<QByteArray>("people");
+        const QByteArray a = R"({"Email": "a@x", "Info": {"title": "Lead"}, "Name": "Ann",
+                                 "Note": "Calls only"})";
+        const QByteArray b = R"({"Email": "b@x", "Info": {"title": "Lead"}, "Name": "Bo"})";
+        const QByteArray c = R"({"Email": "c@x", "Info": {"title": "Chief"}, "Name": "Zoë"})";
+        QTest::newRow("unchanged") << a + "," + b + "," + c;
+        QTest::newRow("renamed") << a + "," + QByteArray(b).replace("Bo", "Bea") + "," + c;
+        QTest::newRow("added in front")
+            << R"({"Email": "d@x", "Name": "Di"},)" + a + "," + b + "," + c;
+        QTest::newRow("removed") << b + "," + c;
+        QTest::newRow("reordered") << c + "," + a + "," + b;
+        QTest::newRow("address changed")
+            << a + "," + QByteArray(b).replace("b@x", "bb@x") + "," + c;
+        QTest::newRow("name first, escaped")
+            << R"({"Name": "Ann", "Email": "a@x", "Note": "Calls only",
+                   "Info": {"title": "Lead"}},)" +
+                   b + "," + c;
+    }
+
+    void unchangedTextsAreSharedWithTheRecordsHeld() {
+        QFETCH(QByteArray, people);
+        const QByteArray before = R"({"Contacts": [
+            {"Email": "a@x", "Info": {"title": "Lead"}, "Name": "Ann", "Note": "Calls only"},
+            {"Email": "b@x", "Info": {"title": "Lead"}, "Name": "Bo"},
+            {"Email": "c@x", "Info": {"title": "Chief"}, "Name": "Zoë"}]})";
+        const std::optional<AppConfig> held = ConfigCodec::decode(before);
+        QVERIFY(held);
+        const QByteArray json = R"({"Contacts": [)" + people + "]}";
+        const std::optional<AppConfig> config = ConfigCodec::decode(json, &*held);
+        QVERIFY(config);
+        QByteArray why;
+        QVERIFY2(agree(json, &why, held), why.constData());
+
+        const auto same = [](const QString &x, const QString &y) {
+            return x.constData() == y.constData();
+        };
+        int shared = 0;
+        for (const Contact &p : config->contacts) {
+            const auto q = std::find_if(held->contacts.cbegin(), held->contacts.cend(),
+                                        [&](const Contact &h) { return h.email == p.email; });
+            if (q == held->contacts.cend())
+                continue;
+            QVERIFY2(same(p.email, q->email), qPrintable(p.email));
+            QCOMPARE(same(p.name, q->name), p.name == q->name);
+            QCOMPARE(p.note && q->note && same(*p.note, *q->note), p.note && p.note == q->note);
+            QVERIFY(&p.info->cbegin().key() == &q->info->cbegin().key()); // one map
+            shared += p.name == q->name;
+        }
+        QVERIFY(shared >= 2);
     }
 };
 

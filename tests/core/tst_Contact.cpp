@@ -70,6 +70,26 @@ private Q_SLOTS:
         QCOMPARE(*c.info, (InfoMap{{"Title", " Chief "}, {"department", "Ops"}}));
     }
 
+    // People read alike share one details map: changing one person's, or a copy of it, leaves
+    // the others' as they were.
+    void sharedDetailsChangeApart() {
+        Contact a = person("A");
+        a.info = InfoMap{{"department", "Ops"}, {"title", "Lead"}};
+        Contact b = a;
+        b.setField("title", "Chief");
+        QCOMPARE(a.field("title"), QStringLiteral("Lead"));
+        QCOMPARE(b.field("title"), QStringLiteral("Chief"));
+
+        InfoMap copy = *a.info;
+        copy.insert("title", "X");
+        QCOMPARE(copy.remove("department"), 1);
+        QCOMPARE(copy.remove("department"), 0);
+        QCOMPARE(copy.keys(), QStringList{"title"});
+        QCOMPARE(*a.info, (InfoMap{{"title", "Lead"}, {"department", "Ops"}}));
+        copy.erase(copy.cbegin());
+        QVERIFY(copy.isEmpty() && copy == InfoMap());
+    }
+
     void hasEmail_data() {
         QTest::addColumn<QString>("email");
         QTest::addColumn<bool>("expected");

@@ -43,8 +43,8 @@ QJsonArray actionsToJson(const QList<PagerAction> &actions) {
 
 } // namespace
 
-std::optional<AppConfig> ConfigCodec::decode(const QByteArray &json) {
-    std::optional<AppConfig> config = ConfigReader::read(json);
+std::optional<AppConfig> ConfigCodec::decode(const QByteArray &json, const AppConfig *previous) {
+    std::optional<AppConfig> config = ConfigReader::read(json, previous);
     if (config)
         normalise(*config);
     return config;

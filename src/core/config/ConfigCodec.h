@@ -11,8 +11,10 @@
 // object fails.
 class ConfigCodec {
 public:
-    // The file's records, normalised.
-    static std::optional<AppConfig> decode(const QByteArray &json);
+    // The file's records, normalised. Texts equal to those of the same people in `previous` (the
+    // records the program holds) are shared with them.
+    static std::optional<AppConfig> decode(const QByteArray &json,
+                                           const AppConfig *previous = nullptr);
     // What reading settles after the fields: no "voice" among the default actions and the
     // built-in list when none is left; the default shortcut for an empty one; the default paste
     // delay below 500 ms and the default meeting length below 5 minutes.

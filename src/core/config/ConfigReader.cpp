@@ -7,12 +7,13 @@
 using namespace std::string_view_literals;
 
 template <typename T, typename Read>
-std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read) {
+std::optional<QList<T>> ConfigReader::readObjects(JsonReader &r, Read read, qsizetype expected) {
     if (r.peek() != JsonReader::Kind::Array) {
         r.skip();
         return std::nullopt;
     }
     QList<T> list;
+    list.reserve(expected); // as many as before: most edits leave the count as it was
     bool usable = true;
     r.enterArray();
     while (r.nextElement()) {
@@ -55,7 +56,7 @@ std::optional<QStringList> ConfigReader::readStrings(JsonReader &r) {
     return list;
 }
 
-std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
+std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r, const Contact *before) {
     if (r.peek() != JsonReader::Kind::Object) {
         r.skip();
         return std::nullopt;
@@ -67,6 +68,8 @@ std::optional<InfoMap> ConfigReader::readInfo(JsonReader &r) {
     const std::string_view text(from, size_t(r.position() - from));
     if (const auto known = m_infos.find(text); known != m_infos.end())
         return known->second;
+    if (before && before->info == map)
+        map = before->info; // and so for everybody else with these details written alike
     return m_infos.emplace(text, std::move(map)).first->second;
 }
 
@@ -116,26 +119,37 @@ PagerAction ConfigReader::readAction(JsonReader &r) {
 
 Contact ConfigReader::readContact(JsonReader &r) {
     Contact c;
+    // The same person in the records held: found by the address once it is read (the file
+    // lists it first), expected in the same place until then.
+    const Contact *before = m_before.expected();
+    const auto text = [&r](const QString *previous) {
+        return previous ? r.string(*previous) : r.string();
+    };
     r.enterObject();
     while (r.nextMember()) {
         const std::string_view key = r.key();
-        if (key == ConfigKeys::name)
-            c.name = r.string().value_or(QString());
-        else if (key == ConfigKeys::email)
-            c.email = r.string().value_or(QString());
-        else if (key == ConfigKeys::note)
-            c.note = r.string();
-        else if (key == ConfigKeys::hideDefaults)
+        if (key == ConfigKeys::name) {
+            c.name = text(before ? &before->name : nullptr).value_or(QString());
+        } else if (key == ConfigKeys::email) {
+            c.email = text(before ? &before->email : nullptr).value_or(QString());
+            before = m_before.withEmail(c.email);
+            if (before)
+                c.email = before->email;
+        } else if (key == ConfigKeys::note) {
+            c.note = text(before && before->note ? &*before->note : nullptr);
+        } else if (key == ConfigKeys::hideDefaults) {
             c.hideDefaults = r.boolean();
-        else if (key == ConfigKeys::external)
+        } else if (key == ConfigKeys::external) {
             c.external = r.boolean();
-        else if (key == ConfigKeys::extraActions)
+        } else if (key == ConfigKeys::extraActions) {
             c.extraActions = readActions(r);
-        else if (key == ConfigKeys::info)
-            c.info = readInfo(r);
-        else
+        } else if (key == ConfigKeys::info) {
+            c.info = readInfo(r, before);
+        } else {
             r.skip();
+        }
     }
+    m_before.paired(before && before->email == c.email ? before : nullptr);
     return c;
 }
 
@@ -162,8 +176,13 @@ ContactGroup ConfigReader::readGroup(JsonReader &r) {
     return g;
 }
 
-std::optional<AppConfig> ConfigReader::read(QByteArrayView json) {
-    return ConfigReader().readRoot(json);
+std::optional<AppConfig> ConfigReader::read(QByteArrayView json, const AppConfig *previous) {
+    ConfigReader reader;
+    if (previous) {
+        reader.m_previous = previous;
+        reader.m_before = PreviousPeople(previous->contacts);
+    }
+    return reader.readRoot(json);
 }
 
 std::optional<AppConfig> ConfigReader::readRoot(QByteArrayView json) {
@@ -197,8 +216,9 @@ std::optional<AppConfig> ConfigReader::readRoot(QByteArrayView json) {
         else if (key == ConfigKeys::defaultActions)
             defaultActions = readActions(r);
         else if (key == ConfigKeys::contacts)
-            c.contacts =
-                readObjects<Contact>(r, &ConfigReader::readContact).value_or(QList<Contact>());
+            c.contacts = readObjects<Contact>(r, &ConfigReader::readContact,
+                                              m_previous ? m_previous->contacts.size() : 0)
+                             .value_or(QList<Contact>());
         else if (key == ConfigKeys::groups)
             c.groups = readObjects<ContactGroup>(r, &ConfigReader::readGroup)
                            .value_or(QList<ContactGroup>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppConfig.h"
+#include "config/PreviousPeople.h"
 
 #include <QByteArrayView>
 #include <optional>
@@ -21,10 +22,14 @@ class JsonReader;
 //
 // Texts that repeat from person to person (the keys and values of their details: "title",
 // "Engineering") are held once for the whole file, not once per person.
+//
+// Given the records the program holds, a person's texts and details that equal those of the same
+// person there are shared with them rather than made again: after an edit, only what changed
+// is new, and freeing the old records frees little more than that.
 class ConfigReader {
 public:
     // The records as read, before normalisation.
-    static std::optional<AppConfig> read(QByteArrayView json);
+    static std::optional<AppConfig> read(QByteArrayView json, const AppConfig *previous = nullptr);
 
 private:
     ConfigReader() = default;
@@ -33,14 +38,16 @@ private:
     std::optional<QList<PagerAction>> readActions(JsonReader &r);
     Contact readContact(JsonReader &r);
     ContactGroup readGroup(JsonReader &r);
-    std::optional<InfoMap> readInfo(JsonReader &r);
+    std::optional<InfoMap> readInfo(JsonReader &r, const Contact *before);
     std::optional<InfoMap> readInfoObject(JsonReader &r);
     std::optional<QStringList> readStrings(JsonReader &r);
     template <typename T, typename Read>
-    std::optional<QList<T>> readObjects(JsonReader &r, Read read);
+    std::optional<QList<T>> readObjects(JsonReader &r, Read read, qsizetype expected = 0);
     // The keys and values of people's details read so far.
     std::unordered_map<std::string_view, QString> m_details;
     // Details read so far, by their text in the file: people with the same details written
     // the same way share one map.
     std::unordered_map<std::string_view, std::optional<InfoMap>> m_infos;
+    const AppConfig *m_previous = nullptr;
+    PreviousPeople m_before;
 };

@@ -20,8 +20,8 @@ bool sameActions(const QList<PagerAction> &a, const QList<PagerAction> &b) {
                       });
 }
 
-bool sameActions(const std::optional<QList<PagerAction>> &a,
-                 const std::optional<QList<PagerAction>> &b) {
+bool sameActions(const HeapOptional<QList<PagerAction>> &a,
+                 const HeapOptional<QList<PagerAction>> &b) {
     return a.has_value() == b.has_value() && (!a || sameActions(*a, *b));
 }
 
@@ -70,11 +70,12 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
     m_readFailure = read.reason;
     if (!read.isRead())
         return std::nullopt;
-    std::optional<AppConfig> config = ConfigCodec::decode(read.bytes);
-    if (!config) {
-        m_last.reset();
-        return std::nullopt;
-    }
+    // Whatever the edit, most people are as they were: their texts are shared with the records
+    // held, not made again.
+    std::optional<AppConfig> config =
+        ConfigCodec::decode(read.bytes, m_last ? &m_last->config : nullptr);
+    if (!config)
+        return std::nullopt; // a file still being written, say: the records held stay in use
     if (m_last && sameRecords(m_last->config, *config)) {
         // Bytes changed, records did not: keep the copy everybody holds already (and its
         // actions' ids).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/HeapOptional.h"
 #include "config/InfoMap.h"
 #include "config/PagerAction.h"
 
@@ -14,8 +15,8 @@ struct Contact {
     std::optional<QString> note;
     std::optional<bool> hideDefaults;
     std::optional<bool> external;
-    std::optional<QList<PagerAction>> extraActions;
-    std::optional<InfoMap> info; // "title", "department"; never stored empty
+    HeapOptional<QList<PagerAction>> extraActions; // rare: kept apart
+    std::optional<InfoMap> info;                   // "title", "department"; never stored empty
 
     Contact() = default;
     // As made by the address-book import: the title and department go into `info` when given

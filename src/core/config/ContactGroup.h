@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/HeapOptional.h"
 #include "config/PagerAction.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ struct ContactGroup {
     std::optional<QString> sendMode; // "individual": one chat per member; otherwise one group chat
     QStringList members;             // work addresses, compared ignoring case
     std::optional<bool> hideDefaults;
-    std::optional<QList<PagerAction>> extraActions;
+    HeapOptional<QList<PagerAction>> extraActions; // rare: kept apart
 
     QString id() const { return QStringLiteral("g:") + name.toLower(); }
     bool sendsIndividually() const { return sendMode && *sendMode == u"individual"; }

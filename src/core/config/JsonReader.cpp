@@ -2,6 +2,9 @@
 
 #include "config/JsonText.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 namespace {
 
 bool isSpace(char c) {
@@ -163,7 +166,8 @@ bool JsonReader::nextElement() {
     return true;
 }
 
-bool JsonReader::readString(QString *text, std::string_view *raw, RepeatedTexts *seen) {
+bool JsonReader::readString(QString *text, std::string_view *raw, RepeatedTexts *seen,
+                            const QString *previous) {
     // m_at is on the opening quote.
     const char *const start = ++m_at;
     const auto *p = reinterpret_cast<const uchar *>(m_at);
@@ -190,6 +194,10 @@ bool JsonReader::readString(QString *text, std::string_view *raw, RepeatedTexts 
         const auto length = qsizetype(reinterpret_cast<const char *>(p) - start);
         if (text) {
             const auto make = [&] {
+                if (previous &&
+                    (ascii ? *previous == QLatin1StringView(start, length)
+                           : QAnyStringView::equal(QUtf8StringView(start, length), *previous)))
+                    return *previous;
                 return ascii ? QString::fromLatin1(start, length)
                              : QString::fromUtf8(start, length);
             };
@@ -262,7 +270,7 @@ bool JsonReader::readString(QString *text, std::string_view *raw, RepeatedTexts 
         m_keyDecoded = decoded;
     }
     if (text)
-        *text = std::move(decoded);
+        *text = previous && decoded == *previous ? *previous : std::move(decoded);
     return true;
 }
 
@@ -320,20 +328,24 @@ bool JsonReader::readLiteral(std::string_view word) {
 }
 
 std::optional<QString> JsonReader::string() {
-    return text(nullptr);
+    return text(nullptr, nullptr);
 }
 
 std::optional<QString> JsonReader::string(RepeatedTexts &seen) {
-    return text(&seen);
+    return text(&seen, nullptr);
 }
 
-std::optional<QString> JsonReader::text(RepeatedTexts *seen) {
+std::optional<QString> JsonReader::string(const QString &previous) {
+    return text(nullptr, &previous);
+}
+
+std::optional<QString> JsonReader::text(RepeatedTexts *seen, const QString *previous) {
     if (peek() != Kind::String) {
         skip();
         return std::nullopt;
     }
     QString text;
-    if (!readString(&text, nullptr, seen))
+    if (!readString(&text, nullptr, seen, previous))
         return std::nullopt;
     return text;
 }

@@ -54,6 +54,9 @@ public:
     std::optional<QString> string();
     // As string(), handing out the earlier copy of a text with the same bytes.
     std::optional<QString> string(RepeatedTexts &seen);
+    // As string(), handing out `previous` when the text equals it: a text read again, as after
+    // an edit elsewhere in the file, is then not made a second time.
+    std::optional<QString> string(const QString &previous);
     std::optional<bool> boolean();
     // Whole numbers that fit 64 bits, also when written with a fraction of zeros or an exponent.
     std::optional<qint64> integer();
@@ -65,12 +68,14 @@ public:
 private:
     void fail();
     bool enter(char open);
-    std::optional<QString> text(RepeatedTexts *seen);
+    std::optional<QString> text(RepeatedTexts *seen, const QString *previous);
     void skipSpace();
     // The string starting at the quote under m_at: checked and stepped over. `text` receives
     // it when given; `raw` (when given) points into the input when the string has no escapes.
-    // With `seen`, text without escapes is looked up there first and kept there.
-    bool readString(QString *text, std::string_view *raw, RepeatedTexts *seen = nullptr);
+    // With `seen`, text without escapes is looked up there first and kept there; `previous`
+    // is handed out instead of a text equal to it.
+    bool readString(QString *text, std::string_view *raw, RepeatedTexts *seen = nullptr,
+                    const QString *previous = nullptr);
     // A number as Qt reads it: the whole value when it has one.
     bool readNumber(std::optional<qint64> *whole);
     bool readLiteral(std::string_view word);

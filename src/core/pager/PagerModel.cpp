@@ -131,7 +131,7 @@ QList<Target> PagerModel::entries() const {
 QList<PagerAction> PagerModel::actions(const Target &target) const {
     const bool hideDefaults = target.isPerson() ? target.contact().hideDefaults.value_or(false)
                                                 : target.group().hideDefaults.value_or(false);
-    const std::optional<QList<PagerAction>> &extra =
+    const HeapOptional<QList<PagerAction>> &extra =
         target.isPerson() ? target.contact().extraActions : target.group().extraActions;
 
     QList<PagerAction> result;

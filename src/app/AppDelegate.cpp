@@ -15,7 +15,6 @@
 #include "settings/SettingsModel.h"
 #include "settings/SettingsWindowController.h"
 #include "shell/AlertPresenter.h"
-#include "sponsor/NetworkSession.h"
 #include "sponsor/Sponsor.h"
 #include "teams/Teams.h"
 
@@ -55,10 +54,9 @@ void AppDelegate::launch() {
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
                                            m_scheduler);
-    m_network = std::make_unique<NetworkSession>();
     m_sponsor =
-        std::make_unique<Sponsor>(*m_network, m_defaults, *m_services.desktop, m_clock, m_scheduler,
-                                  Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
+        std::make_unique<Sponsor>(*m_services.network, m_defaults, *m_services.desktop, m_clock,
+                                  m_scheduler, Sponsor::feedUrl(Sponsor::feedHost(m_defaults)));
     m_sponsorConfirmation = std::make_unique<SponsorConfirmation>(*m_sponsor);
     m_pager = std::make_unique<PagerController>(*m_model, *m_services.desktop);
     m_pager->prepare(); // the first opening should be as quick as every other

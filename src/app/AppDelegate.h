@@ -10,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsWriter.h"
+#include "sponsor/HttpSession.h"
 
 #include <QObject>
 #include <memory>
@@ -21,7 +22,6 @@ class IdleTrim;
 class NotesWindowController;
 class PagerController;
 class PagerModel;
-class NetworkSession;
 class Sponsor;
 class SponsorConfirmation;
 class SettingsModel;
@@ -40,6 +40,7 @@ public:
         std::unique_ptr<HotkeyBackend> hotkey;
         std::unique_ptr<LoginItem> loginItem;
         std::unique_ptr<AddressBook> addressBook;
+        std::unique_ptr<HttpSession> network; // the sponsor's
     };
 
     AppDelegate(Services services, ProgramFolder folder, QObject *parent = nullptr);
@@ -88,7 +89,6 @@ private:
     std::unique_ptr<SettingsWindowController> m_settingsWindow;
     std::unique_ptr<Teams> m_teams;
     std::unique_ptr<PagerModel> m_model;
-    std::unique_ptr<NetworkSession> m_network;
     std::unique_ptr<Sponsor> m_sponsor;
     std::unique_ptr<SponsorConfirmation> m_sponsorConfirmation;
     std::unique_ptr<PagerController> m_pager;

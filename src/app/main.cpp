@@ -89,7 +89,8 @@ int main(int argc, char **argv) {
     PlatformBackends backends = createPlatformBackends();
     AppDelegate delegate(
         AppDelegate::Services{std::move(backends.desktop), std::move(backends.hotkey),
-                              std::move(backends.loginItem), std::move(backends.addressBook)},
+                              std::move(backends.loginItem), std::move(backends.addressBook),
+                              std::move(backends.network)},
         ProgramFolder::standard());
     QObject::connect(&instance, &SingleInstance::requested, &delegate,
                      [&delegate](SingleInstance::Request request) {

@@ -6,6 +6,7 @@
 #include "platform/ModuleAddressBookReader.h"
 #include "platform/ThreadedAddressBook.h"
 #include "portal/PortalHotkey.h"
+#include "sponsor/ModuleHttpSession.h"
 #include "x11/LinuxDesktop.h"
 #include "x11/X11Hotkey.h"
 #include "xdg/XdgAutostart.h"
@@ -30,11 +31,15 @@ PlatformBackends createPlatformBackends() {
     else
         backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();
-    // Evolution Data Server, loaded on first use from the program's own lib folder.
-    backends.addressBook =
-        std::make_unique<ThreadedAddressBook>(std::make_shared<ModuleAddressBookReader>(
-            QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/" HAILSTAND_ADDRESS_BOOK_MODULE))));
+    // Evolution Data Server and Qt Network, each loaded on first use from the program's own lib
+    // folder.
+    const auto modulePath = [](const char *relative) {
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                               QString::fromUtf8(relative));
+    };
+    backends.addressBook = std::make_unique<ThreadedAddressBook>(
+        std::make_shared<ModuleAddressBookReader>(modulePath(HAILSTAND_ADDRESS_BOOK_MODULE)));
+    backends.network = std::make_unique<ModuleHttpSession>(modulePath(HAILSTAND_NETWORK_MODULE));
     return backends;
 }
 

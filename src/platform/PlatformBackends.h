@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/HotkeyBackend.h"
 #include "platform/LoginItem.h"
+#include "sponsor/HttpSession.h"
 
 #include <QString>
 #include <memory>
@@ -14,6 +15,7 @@ struct PlatformBackends {
     std::unique_ptr<HotkeyBackend> hotkey;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<AddressBook> addressBook;
+    std::unique_ptr<HttpSession> network;
 };
 
 // Creates the backends; call once the application object exists (they use its connection to the

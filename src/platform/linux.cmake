@@ -17,7 +17,9 @@ target_include_directories(hailstand_platform_linux PUBLIC ${CMAKE_CURRENT_SOURC
 target_link_libraries(hailstand_platform_linux
     PUBLIC hailstand_core Qt6::Gui Qt6::DBus
     PRIVATE PkgConfig::HAILSTAND_XCB PkgConfig::HAILSTAND_GIO hailstand_warnings)
-# The address-book module is loaded, not linked; building the program builds it too.
-add_dependencies(hailstand_platform_linux hailstand_addressbook_eds)
+# The address-book and network modules are loaded, not linked; building the program builds them
+# too.
+add_dependencies(hailstand_platform_linux hailstand_addressbook_eds hailstand_network)
 target_compile_definitions(hailstand_platform_linux PRIVATE
-    HAILSTAND_ADDRESS_BOOK_MODULE="../${HAILSTAND_MODULE_DIR}/$<TARGET_FILE_NAME:hailstand_addressbook_eds>")
+    HAILSTAND_ADDRESS_BOOK_MODULE="../${HAILSTAND_MODULE_DIR}/$<TARGET_FILE_NAME:hailstand_addressbook_eds>"
+    HAILSTAND_NETWORK_MODULE="../${HAILSTAND_MODULE_DIR}/$<TARGET_FILE_NAME:hailstand_network>")

@@ -1,10 +1,10 @@
 #include "SingleInstance.h"
 
+#include "UnixLineServer.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -29,11 +29,12 @@ QByteArray line(SingleInstance::Request request) {
     return {};
 }
 
+// `text` is a line without its newline.
 std::optional<SingleInstance::Request> requestOf(const QByteArray &text) {
     for (const auto request :
          {SingleInstance::Request::OpenPager, SingleInstance::Request::TogglePager,
           SingleInstance::Request::OpenSettings}) {
-        if (text == line(request))
+        if (text + '\n' == line(request))
             return request;
     }
     return std::nullopt;
@@ -123,25 +124,16 @@ SingleInstance::Claim SingleInstance::claim(Request request) {
 }
 
 bool SingleInstance::listen() {
-    QLocalServer::removeServer(socketPath()); // left behind by a program that did not stop
-                                              // cleanly
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    delete m_server;
+    m_server = new UnixLineServer(this);
+    // Only the known requests are understood; anything else is ignored.
+    connect(m_server, &UnixLineServer::lineReceived, this, [this](const QByteArray &text) {
+        if (const std::optional<Request> request = requestOf(text))
+            Q_EMIT requested(*request);
+    });
     // Without it later starts cannot reach this one; they say so on their terminal.
-    return m_server->listen(socketPath());
-}
-
-void SingleInstance::acceptConnections() {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            // Only the known requests are understood; anything else is ignored.
-            if (const std::optional<Request> request = requestOf(socket->readLine(64)))
-                Q_EMIT requested(*request);
-            socket->disconnectFromServer();
-        });
-    }
+    const UnixLineServer::Listening listening = m_server->listen(socketPath());
+    if (!listening.ok)
+        m_error = listening.failure;
+    return listening.ok;
 }

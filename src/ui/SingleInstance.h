@@ -4,7 +4,7 @@
 #include <QObject>
 #include <memory>
 
-class QLocalServer;
+class UnixLineServer;
 
 // Keeps one running program per user. The first start holds a lock in the user's runtime folder
 // and listens on a socket there, readable by the user alone; a later start finds the lock, hands
@@ -37,11 +37,10 @@ Q_SIGNALS:
     void requested(SingleInstance::Request request);
 
 private:
-    void acceptConnections();
     QString socketPath() const;
 
     QString m_folder;
     QString m_error;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    UnixLineServer *m_server = nullptr;
 };

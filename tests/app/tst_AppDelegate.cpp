@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "fake/FakeAddressBook.h"
 #include "fake/FakeHotkeyBackend.h"
+#include "fake/FakeHttpSession.h"
 #include "fake/RecordingDesktop.h"
 #include "fake/RecordingLoginItem.h"
 #include "pager/PagerModel.h"
@@ -66,7 +67,8 @@ class TestAppDelegate : public QObject {
         m_delegate = std::make_unique<AppDelegate>(
             AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey),
                                   std::make_unique<RecordingLoginItem>(),
-                                  std::make_unique<FakeAddressBook>()},
+                                  std::make_unique<FakeAddressBook>(),
+                                  std::make_unique<FakeHttpSession>()},
             ProgramFolder(m_folder->filePath("Hailstand"), m_files));
         m_delegate->launch();
     }

@@ -2,8 +2,8 @@
 #include "fake/FixedClock.h"
 #include "fake/ManualScheduler.h"
 #include "fake/RecordingDesktop.h"
+#include "network/NetworkSession.h"
 #include "platform/UserDefaults.h"
-#include "sponsor/NetworkSession.h"
 #include "sponsor/Sponsor.h"
 #include "sponsor/SponsorFeed.h"
 

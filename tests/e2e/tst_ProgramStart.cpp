@@ -142,6 +142,27 @@ private Q_SLOTS:
         QCOMPARE(m_hailstand.state(), QProcess::Running);
     }
 
+    // What only the sponsor's feed or the address book needs is loaded on first use, never by
+    // a start and an opening; and a program told to end takes its socket with it.
+    void startsWithoutItsModulesAndTidiesUp() {
+        startHailstand();
+        QCOMPARE(run({"--toggle"}, environment()).exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(pagerShown(), 10000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_hailstand.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets")); // the program's own map
+        for (const char *library :
+             {"libQt6Network", "hailstand-network", "libebook", "hailstand-addressbook"})
+            QVERIFY2(!mapped.contains(library), library);
+
+        m_hailstand.terminate();
+        QVERIFY(m_hailstand.waitForFinished(20000));
+        QCOMPARE(m_hailstand.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_hailstand.exitCode(), 0);
+        QVERIFY(!QFile::exists(path("runtime/hailstand.socket")));
+    }
+
     void toggleStartsTheProgramWhenNoneRuns() {
         startHailstand({"--toggle"});
         QTRY_VERIFY_WITH_TIMEOUT(pagerShown(), 20000);

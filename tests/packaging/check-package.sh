@@ -16,6 +16,7 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 expected=(
     usr/bin/hailstand
     usr/lib/hailstand/modules/hailstand-addressbook-eds.so
+    usr/lib/hailstand/modules/hailstand-network.so
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -39,12 +40,15 @@ for size in 16 22 24 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "$size px icon is $dims"
 done
-# The address book's libraries come with its module, loaded on first use: never with the program.
-if readelf -d "$work/stage/usr/bin/hailstand" | grep -Eq 'NEEDED.*lib(ebook|edataserver|camel)'; then
-    fail "the program links the address book's libraries"
+# The address book's and the network's libraries come with their modules, loaded on first use:
+# never with the program.
+if readelf -d "$work/stage/usr/bin/hailstand" | grep -Eq 'NEEDED.*lib(ebook|edataserver|camel|Qt6Network)'; then
+    fail "the program links the address book's or the network's libraries"
 fi
 readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-addressbook-eds.so" | grep -q 'NEEDED.*libebook' ||
     fail "the address-book module does not link libebook"
+readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-network.so" | grep -q 'NEEDED.*libQt6Network' ||
+    fail "the network module does not link Qt Network"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/stage/usr/bin/hailstand" --version)
 [ "$version" = "Hailstand @PROJECT_VERSION@" ] || fail "installed program says '$version'"
 

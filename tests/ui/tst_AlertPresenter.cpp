@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "fake/FakeAddressBook.h"
 #include "fake/FakeHotkeyBackend.h"
+#include "fake/FakeHttpSession.h"
 #include "fake/RecordingDesktop.h"
 #include "fake/RecordingLoginItem.h"
 #include "shell/AlertPresenter.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
         services.desktop = std::make_unique<RecordingDesktop>();
         services.loginItem = std::make_unique<RecordingLoginItem>();
         services.addressBook = std::make_unique<FakeAddressBook>();
+        services.network = std::make_unique<FakeHttpSession>();
         auto hotkey = std::make_unique<FakeHotkeyBackend>();
         FakeHotkeyBackend *backend = hotkey.get();
         services.hotkey = std::move(hotkey);

@@ -17,7 +17,8 @@ struct HttpResponse {
 };
 
 // The sponsor's way onto the network: https GETs only, bodies capped as they arrive. The program
-// uses NetworkSession; tests hand in their own.
+// uses ModuleHttpSession (which loads the network module's session on first use); tests hand in
+// their own.
 class HttpSession {
 public:
     virtual ~HttpSession() = default;

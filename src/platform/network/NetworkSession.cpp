@@ -1,4 +1,4 @@
-#include "sponsor/NetworkSession.h"
+#include "network/NetworkSession.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

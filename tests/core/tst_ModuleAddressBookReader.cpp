@@ -1,9 +1,8 @@
 #include "platform/ModuleAddressBookReader.h"
 
-#include <QDir>
-#include <QFile>
+#include "ModuleFolder.h"
+
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <thread>
 #include <vector>
@@ -13,23 +12,10 @@
 class TestModuleAddressBookReader : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_startDir;
+    ModuleFolder m_dir{QStringLiteral(FAKE_ADDRESS_BOOK_MODULE)};
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        // A working module in the folder the test runs from, which a relative name must not reach.
-        QVERIFY(QFile::copy(FAKE_ADDRESS_BOOK_MODULE, m_dir.filePath("module.so")));
-        QFile text(m_dir.filePath("text.so"));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("not a library\n");
-        text.close();
-        m_startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+    void initTestCase() { QVERIFY2(m_dir.isReady(), qPrintable(m_dir.failure())); }
 
     void unusableModuleAnswersUnavailable_data() {
         QTest::addColumn<QString>("path");

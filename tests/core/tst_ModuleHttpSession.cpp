@@ -1,9 +1,8 @@
 #include "sponsor/ModuleHttpSession.h"
 
-#include <QDir>
-#include <QFile>
+#include "ModuleFolder.h"
+
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -12,8 +11,7 @@
 class TestModuleHttpSession : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_startDir;
+    ModuleFolder m_dir{QStringLiteral(FAKE_HTTP_SESSION_MODULE)};
 
     // Asks for `url` and waits for the answer, which must not come before the call returns.
     static HttpResponse get(HttpSession &session, const QString &url) {
@@ -28,19 +26,7 @@ class TestModuleHttpSession : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        // A working module in the folder the test runs from, which a relative name must not reach.
-        QVERIFY(QFile::copy(FAKE_HTTP_SESSION_MODULE, m_dir.filePath("module.so")));
-        QFile text(m_dir.filePath("text.so"));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("not a library\n");
-        text.close();
-        m_startDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+    void initTestCase() { QVERIFY2(m_dir.isReady(), qPrintable(m_dir.failure())); }
 
     void unusableModuleFailsEveryRequest_data() {
         QTest::addColumn<QString>("path");

@@ -178,10 +178,8 @@ ContactGroup ConfigReader::readGroup(JsonReader &r) {
 
 std::optional<AppConfig> ConfigReader::read(QByteArrayView json, const AppConfig *previous) {
     ConfigReader reader;
-    if (previous) {
-        reader.m_previous = previous;
+    if (previous)
         reader.m_before = PreviousPeople(previous->contacts);
-    }
     return reader.readRoot(json);
 }
 
@@ -216,8 +214,7 @@ std::optional<AppConfig> ConfigReader::readRoot(QByteArrayView json) {
         else if (key == ConfigKeys::defaultActions)
             defaultActions = readActions(r);
         else if (key == ConfigKeys::contacts)
-            c.contacts = readObjects<Contact>(r, &ConfigReader::readContact,
-                                              m_previous ? m_previous->contacts.size() : 0)
+            c.contacts = readObjects<Contact>(r, &ConfigReader::readContact, m_before.size())
                              .value_or(QList<Contact>());
         else if (key == ConfigKeys::groups)
             c.groups = readObjects<ContactGroup>(r, &ConfigReader::readGroup)

@@ -48,6 +48,6 @@ private:
     // Details read so far, by their text in the file: people with the same details written
     // the same way share one map.
     std::unordered_map<std::string_view, std::optional<InfoMap>> m_infos;
-    const AppConfig *m_previous = nullptr;
+    // The people of the records held, to share texts with.
     PreviousPeople m_before;
 };

@@ -15,6 +15,8 @@ public:
     explicit PreviousPeople(const QList<Contact> &people)
         : m_people(&people) {}
 
+    // How many there are.
+    qsizetype size() const { return m_people ? m_people->size() : 0; }
     // The person expected next, before an address is known.
     const Contact *expected() const;
     // The person of the address `email`: the expected one when it has it, the first of that

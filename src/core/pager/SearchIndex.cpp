@@ -149,27 +149,29 @@ void SearchIndex::rebuild(const AppConfig &cfg, NotesStore &notes) {
     m_folded = false;
 }
 
+void SearchIndex::appendText(QByteArray &to, QStringView text) const {
+    appendFolded(to, text);
+    to += kSeparator;
+}
+
 qint32 SearchIndex::appendDetails(const Contact &person,
-                                  std::unordered_map<const void *, qint32> &shared,
-                                  const std::function<void(const QString &)> &append) const {
+                                  std::unordered_map<const void *, qint32> &shared) const {
     const QString title = person.field(QStringLiteral("title"));
     // A title taken from the note is the person's own; otherwise both texts follow from the
     // map alone. A map of one person stays with the person's texts, where a search that found
     // the name already skips it.
     qint32 *const known = person.info ? &shared.at(person.info->identity()) : nullptr;
     if (!known || *known == kOneUse || (person.note && title == *person.note)) {
-        append(title);
-        append(person.field(QStringLiteral("department")));
+        appendText(m_text, title);
+        appendText(m_text, person.field(QStringLiteral("department")));
         return -1;
     }
     qint32 &details = *known;
     if (details == kFirstUse) {
         details = qint32(m_detailStarts.size());
         m_detailStarts.append(m_detailText.size());
-        appendFolded(m_detailText, title);
-        m_detailText += kSeparator;
-        appendFolded(m_detailText, person.field(QStringLiteral("department")));
-        m_detailText += kSeparator;
+        appendText(m_detailText, title);
+        appendText(m_detailText, person.field(QStringLiteral("department")));
     }
     return details;
 }
@@ -193,10 +195,6 @@ void SearchIndex::fold() const {
     renew(m_text);
     renew(m_detailText);
 
-    const std::function<void(const QString &)> append = [this](const QString &text) {
-        appendFolded(m_text, text);
-        m_text += kSeparator;
-    };
     // Which maps more than one person has: kOneUse, then kFirstUse, then their details' index.
     std::unordered_map<const void *, qint32> shared;
     for (const Target &t : std::as_const(m_targets)) {
@@ -211,13 +209,13 @@ void SearchIndex::fold() const {
         qint32 details = -1;
         if (t.isPerson()) {
             const Contact &c = t.contact();
-            append(c.name);
-            append(c.email);
-            details = appendDetails(c, shared, append);
+            appendText(m_text, c.name);
+            appendText(m_text, c.email);
+            details = appendDetails(c, shared);
         } else {
-            append(t.group().name);
+            appendText(m_text, t.group().name);
         }
-        append(notes.get(t.notesKey()));
+        appendText(m_text, notes.get(t.notesKey()));
         m_detailOf.append(details);
     }
     m_starts.append(m_text.size());

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
-#include <functional>
 #include <unordered_map>
 
 struct AppConfig;
@@ -43,10 +42,13 @@ public:
 
 private:
     void appendFolded(QByteArray &to, QStringView text) const;
-    // Appends the title and department of `person`, to the details shared by everybody with
-    // the same map when they come from it alone; answers which shared details, or -1 for none.
-    qint32 appendDetails(const Contact &person, std::unordered_map<const void *, qint32> &shared,
-                         const std::function<void(const QString &)> &append) const;
+    // The folded text and the separator that ends it.
+    void appendText(QByteArray &to, QStringView text) const;
+    // Appends the title and department of `person`: to the details shared by everybody with
+    // the same map when they come from it alone, to the person's texts otherwise; answers which
+    // shared details, or -1 for none.
+    qint32 appendDetails(const Contact &person,
+                         std::unordered_map<const void *, qint32> &shared) const;
 
     QLocale m_locale;
     bool m_turkic = false; // dotted and dotless i are two letters

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/AppConfig.h"
+#include "core/config/AppConfig.h"
 
 // The people the file benchmarks load and save: names, addresses, titles and departments of
 // real length, and a note on every fifth person.

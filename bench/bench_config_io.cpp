@@ -2,8 +2,8 @@
 // holder renamed one person (the people held are then shared, not read anew): prints the
 // median of several runs.
 #include "BenchPeople.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
+#include "core/config/ConfigStore.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Typing into a note with 1,000 and 10,000 notes in the file: the main thread's cost of one
 // keystroke when every keystroke writes the file, and when the file is written once the typing
 // pauses (the program's way), with the cost of that one write.
-#include "config/ConfigCodec.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "notes/NotesStore.h"
+#include "core/config/ConfigCodec.h"
+#include "core/notes/NotesStore.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 // One filter pass of the pager (a keystroke in its search field) over 10,000 people with titles,
 // departments and private notes: prints the median time of a pass.
-#include "config/ConfigCodec.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "notes/NotesStore.h"
-#include "pager/PagerModel.h"
-#include "platform/UserDefaults.h"
-#include "storage/PrivateFile.h"
-#include "teams/Teams.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/pager/PagerModel.h"
+#include "core/storage/PrivateFile.h"
+#include "core/storage/UserDefaults.h"
+#include "core/teams/Teams.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

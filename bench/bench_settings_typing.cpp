@@ -3,11 +3,11 @@
 // and how long after a keystroke the file on disk holds it; and, for comparison, what one
 // synchronous save costs when the file is re-read first and when it is not.
 #include "BenchPeople.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "fake/RecordingDesktop.h"
-#include "settings/SettingsModel.h"
-#include "settings/SettingsWriter.h"
+#include "core/config/ConfigStore.h"
+#include "core/settings/SettingsModel.h"
+#include "core/settings/SettingsWriter.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/RecordingDesktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

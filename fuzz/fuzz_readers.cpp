@@ -2,10 +2,10 @@
 // notes file, through the same public calls the program uses. Whatever the bytes, reading must
 // end in a configuration (or the defaults) without a crash, a hang or undefined behaviour, and
 // what was decoded must survive being written and read back.
-#include "config/ConfigCodec.h"
-#include "config/ConfigStore.h"
-#include "notes/NotesStore.h"
-#include "platform/Clock.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/ports/Clock.h"
 
 #include <QCoreApplication>
 #include <QFile>

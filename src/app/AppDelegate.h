@@ -1,16 +1,16 @@
 #pragma once
 
-#include "config/ConfigStore.h"
-#include "notes/NotesStore.h"
-#include "platform/AddressBook.h"
-#include "platform/Clock.h"
-#include "platform/Desktop.h"
-#include "platform/HotkeyBackend.h"
-#include "platform/LoginItem.h"
-#include "platform/Scheduler.h"
-#include "platform/UserDefaults.h"
-#include "settings/SettingsWriter.h"
-#include "sponsor/HttpSession.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/ports/AddressBook.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Desktop.h"
+#include "core/ports/HotkeyBackend.h"
+#include "core/ports/HttpSession.h"
+#include "core/ports/LoginItem.h"
+#include "core/ports/Scheduler.h"
+#include "core/settings/SettingsWriter.h"
+#include "core/storage/UserDefaults.h"
 
 #include <QObject>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "AppDelegate.h"
-#include "CommandLine.h"
-#include "PlatformBackends.h"
-#include "SessionCheck.h"
-#include "SingleInstance.h"
-#include "TerminationSignals.h"
-#include "storage/ProgramFolder.h"
+#include "app/AppDelegate.h"
+#include "app/CommandLine.h"
+#include "app/SessionCheck.h"
+#include "core/storage/ProgramFolder.h"
+#include "platform/PlatformBackends.h"
+#include "platform/unix/SingleInstance.h"
+#include "platform/unix/TerminationSignals.h"
 
 #include <QApplication>
 

@@ -1,15 +1,15 @@
-#include "PlatformBackends.h"
+#include "platform/PlatformBackends.h"
 
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include "platform/ModuleAddressBookReader.h"
-#include "platform/ThreadedAddressBook.h"
-#include "portal/PortalHotkey.h"
-#include "sponsor/ModuleHttpSession.h"
-#include "x11/LinuxDesktop.h"
-#include "x11/X11Hotkey.h"
-#include "xdg/XdgAutostart.h"
+#include "core/modules/ModuleAddressBookReader.h"
+#include "core/modules/ModuleHttpSession.h"
+#include "core/modules/ThreadedAddressBook.h"
+#include "platform/portal/PortalHotkey.h"
+#include "platform/x11/LinuxDesktop.h"
+#include "platform/x11/X11Hotkey.h"
+#include "platform/xdg/XdgAutostart.h"
 
 #include <QCoreApplication>
 #include <QDir>

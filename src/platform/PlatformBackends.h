@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/AddressBook.h"
-#include "platform/Desktop.h"
-#include "platform/HotkeyBackend.h"
-#include "platform/LoginItem.h"
-#include "sponsor/HttpSession.h"
+#include "core/ports/AddressBook.h"
+#include "core/ports/Desktop.h"
+#include "core/ports/HotkeyBackend.h"
+#include "core/ports/HttpSession.h"
+#include "core/ports/LoginItem.h"
 
 #include <QString>
 #include <memory>

@@ -13,7 +13,6 @@ file(GLOB linux_sources CONFIGURE_DEPENDS
 include(${CMAKE_CURRENT_SOURCE_DIR}/eds/eds.cmake)
 
 add_library(hailstand_platform_linux STATIC ${linux_sources})
-target_include_directories(hailstand_platform_linux PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(hailstand_platform_linux
     PUBLIC hailstand_core Qt6::Gui Qt6::DBus
     PRIVATE PkgConfig::HAILSTAND_XCB PkgConfig::HAILSTAND_GIO hailstand_warnings)

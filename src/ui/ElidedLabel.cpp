@@ -1,6 +1,6 @@
-#include "ElidedLabel.h"
+#include "ui/ElidedLabel.h"
 
-#include "TextElision.h"
+#include "ui/TextElision.h"
 
 #include <QPainter>
 

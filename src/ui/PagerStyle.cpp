@@ -1,4 +1,4 @@
-#include "PagerStyle.h"
+#include "ui/PagerStyle.h"
 
 #include <QGuiApplication>
 

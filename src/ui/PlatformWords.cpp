@@ -1,4 +1,4 @@
-#include "PlatformWords.h"
+#include "ui/PlatformWords.h"
 
 #include <QSysInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AddressBook.h"
+#include "core/ports/AddressBook.h"
 
 #include <QString>
 

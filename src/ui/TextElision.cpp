@@ -1,4 +1,4 @@
-#include "TextElision.h"
+#include "ui/TextElision.h"
 
 namespace TextElision {
 

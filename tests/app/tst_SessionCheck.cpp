@@ -1,4 +1,4 @@
-#include "SessionCheck.h"
+#include "app/SessionCheck.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "config/ConfigCodec.h"
+#include "core/config/ConfigCodec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

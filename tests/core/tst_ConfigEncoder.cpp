@@ -1,5 +1,5 @@
-#include "config/ConfigCodec.h"
-#include "config/ConfigEncoder.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigEncoder.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "DocumentDecoder.h"
 #include "SettingsGenerator.h"
 #include "TestFiles.h"
-#include "config/ConfigCodec.h"
+#include "core/config/ConfigCodec.h"
 
 #include <QDir>
 #include <QRandomGenerator>

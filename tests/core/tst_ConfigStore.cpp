@@ -1,8 +1,8 @@
 #include "FaultyFiles.h"
 #include "TestFiles.h"
-#include "config/ConfigCodec.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigStore.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QDir>
 #include <QFileInfo>

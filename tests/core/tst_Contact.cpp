@@ -1,5 +1,5 @@
-#include "config/AppConfig.h"
-#include "config/ConfigCodec.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigCodec.h"
 
 #include <QTest>
 

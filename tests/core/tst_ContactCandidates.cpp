@@ -1,4 +1,4 @@
-#include "contacts/ContactCandidates.h"
+#include "core/contacts/ContactCandidates.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "contacts/ContactsPickerModel.h"
-#include "fake/FakeAddressBook.h"
+#include "core/contacts/ContactsPickerModel.h"
+#include "platform/fake/FakeAddressBook.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "PagerFixture.h"
 #include "TestFiles.h"
-#include "config/ConfigCodec.h"
-#include "config/FileWatcher.h"
-#include "fake/ManualScheduler.h"
-#include "memory/IdleTrim.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/FileWatcher.h"
+#include "core/memory/IdleTrim.h"
+#include "platform/fake/ManualScheduler.h"
 
 #include <QSaveFile>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "TestFiles.h"
-#include "config/ConfigCodec.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "notes/NotesStore.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
-#include "fake/FakeHotkeyBackend.h"
-#include "hotkey/GlobalHotkey.h"
-#include "hotkey/Shortcut.h"
+#include "core/hotkey/GlobalHotkey.h"
+#include "core/hotkey/Shortcut.h"
+#include "platform/fake/FakeHotkeyBackend.h"
 
 #include <QSignalSpy>
 #include <QTest>

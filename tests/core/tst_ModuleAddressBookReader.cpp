@@ -1,4 +1,4 @@
-#include "platform/ModuleAddressBookReader.h"
+#include "core/modules/ModuleAddressBookReader.h"
 
 #include "ModuleFolder.h"
 

@@ -1,4 +1,4 @@
-#include "sponsor/ModuleHttpSession.h"
+#include "core/modules/ModuleHttpSession.h"
 
 #include "ModuleFolder.h"
 

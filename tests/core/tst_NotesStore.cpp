@@ -1,8 +1,8 @@
 #include "FaultyFiles.h"
 #include "TestFiles.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "notes/NotesStore.h"
+#include "core/notes/NotesStore.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
 
 #include <QDir>
 #include <QFileInfo>

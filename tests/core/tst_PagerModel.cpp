@@ -1,11 +1,11 @@
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "notes/NotesStore.h"
-#include "pager/PagerModel.h"
-#include "platform/UserDefaults.h"
-#include "teams/Teams.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/pager/PagerModel.h"
+#include "core/storage/UserDefaults.h"
+#include "core/teams/Teams.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "PagerFixture.h"
-#include "pager/ActionType.h"
+#include "core/pager/ActionType.h"
 
 #include <QSignalSpy>
 #include <QTest>

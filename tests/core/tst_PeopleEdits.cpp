@@ -1,4 +1,4 @@
-#include "settings/PeopleEdits.h"
+#include "core/settings/PeopleEdits.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "FaultyFiles.h"
 #include "TestFiles.h"
-#include "config/ConfigCodec.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "notes/NotesStore.h"
-#include "storage/PrivateFile.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/storage/PrivateFile.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QDir>
 #include <QElapsedTimer>

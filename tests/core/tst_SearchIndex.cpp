@@ -1,7 +1,7 @@
-#include "config/AppConfig.h"
-#include "fake/FixedClock.h"
-#include "notes/NotesStore.h"
-#include "pager/SearchIndex.h"
+#include "core/config/AppConfig.h"
+#include "core/notes/NotesStore.h"
+#include "core/pager/SearchIndex.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QTemporaryDir>
 #include <QTest>

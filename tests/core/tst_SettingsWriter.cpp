@@ -1,7 +1,7 @@
 #include "TestFiles.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "settings/SettingsWriter.h"
+#include "core/config/ConfigStore.h"
+#include "core/settings/SettingsWriter.h"
+#include "platform/fake/FixedClock.h"
 
 #include <QFile>
 #include <QJsonArray>

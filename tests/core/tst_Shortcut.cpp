@@ -1,4 +1,4 @@
-#include "hotkey/Shortcut.h"
+#include "core/hotkey/Shortcut.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "fake/FakeHttpSession.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "platform/UserDefaults.h"
-#include "sponsor/Sponsor.h"
-#include "sponsor/SponsorFeed.h"
-#include "sponsor/SponsorImage.h"
+#include "core/sponsor/Sponsor.h"
+#include "core/sponsor/SponsorFeed.h"
+#include "core/sponsor/SponsorImage.h"
+#include "core/storage/UserDefaults.h"
+#include "platform/fake/FakeHttpSession.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,5 +1,5 @@
-#include "sponsor/Sponsor.h"
-#include "sponsor/SponsorFeed.h"
+#include "core/sponsor/Sponsor.h"
+#include "core/sponsor/SponsorFeed.h"
 
 #include <QTest>
 

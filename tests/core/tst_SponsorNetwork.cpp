@@ -1,11 +1,11 @@
 #include "LocalHttpsServer.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "network/NetworkSession.h"
-#include "platform/UserDefaults.h"
-#include "sponsor/Sponsor.h"
-#include "sponsor/SponsorFeed.h"
+#include "core/sponsor/Sponsor.h"
+#include "core/sponsor/SponsorFeed.h"
+#include "core/storage/UserDefaults.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
+#include "platform/network/NetworkSession.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,9 +1,9 @@
-#include "config/Limits.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "platform/UserDefaults.h"
-#include "teams/Teams.h"
+#include "core/config/Limits.h"
+#include "core/storage/UserDefaults.h"
+#include "core/teams/Teams.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/ThreadedAddressBook.h"
+#include "core/modules/ThreadedAddressBook.h"
 
 #include <QSemaphore>
 #include <QTest>

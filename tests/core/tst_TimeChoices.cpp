@@ -1,4 +1,4 @@
-#include "pager/TimeChoices.h"
+#include "core/pager/TimeChoices.h"
 
 #include <QTest>
 #include <QTimeZone>

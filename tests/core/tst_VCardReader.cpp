@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "contacts/ContactCandidates.h"
-#include "contacts/VCardReader.h"
+#include "core/contacts/ContactCandidates.h"
+#include "core/contacts/VCardReader.h"
 
 #include <QDir>
 #include <QFile>

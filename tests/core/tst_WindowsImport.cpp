@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "config/WindowsImport.h"
+#include "core/config/WindowsImport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "contacts/ContactCandidates.h"
-#include "platform/ModuleAddressBookReader.h"
-#include "platform/ThreadedAddressBook.h"
+#include "core/contacts/ContactCandidates.h"
+#include "core/modules/ModuleAddressBookReader.h"
+#include "core/modules/ThreadedAddressBook.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

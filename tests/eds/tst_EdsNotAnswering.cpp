@@ -1,5 +1,5 @@
-#include "platform/ModuleAddressBookReader.h"
-#include "platform/ThreadedAddressBook.h"
+#include "core/modules/ModuleAddressBookReader.h"
+#include "core/modules/ThreadedAddressBook.h"
 
 #include <QElapsedTimer>
 #include <QTest>

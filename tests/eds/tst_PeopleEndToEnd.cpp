@@ -1,7 +1,7 @@
 #include "PrivateDesktop.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
-#include "platform/ThreadedAddressBook.h"
+#include "core/modules/ThreadedAddressBook.h"
 
 #include <QApplication>
 #include <QDir>

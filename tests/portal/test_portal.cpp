@@ -4,7 +4,7 @@
 // preferred trigger, and takes orders from the test on its own control interface.
 //
 //   test_portal [--version N] [--refuse]
-#include "portal/PortalShortcut.h"
+#include "platform/portal/PortalShortcut.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>

@@ -1,7 +1,7 @@
-#include "PlatformBackends.h"
-#include "hotkey/GlobalHotkey.h"
-#include "portal/PortalHotkey.h"
-#include "portal/PortalTrigger.h"
+#include "core/hotkey/GlobalHotkey.h"
+#include "platform/PlatformBackends.h"
+#include "platform/portal/PortalHotkey.h"
+#include "platform/portal/PortalTrigger.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
 #include "DocumentDecoder.h"
 
-#include "config/ConfigCodec.h"
+#include "core/config/ConfigCodec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/FileSystem.h"
+#include "core/storage/FileSystem.h"
 
 // The machine's files, with errors on demand that the tests (which run as root, so that modes
 // stop nothing) could not cause otherwise.

@@ -1,9 +1,9 @@
-#include "NotesView.h"
 #include "PagerFixture.h"
-#include "PagerView.h"
-#include "fake/FakeAddressBook.h"
-#include "fake/RecordingLoginItem.h"
-#include "settings/SettingsWindowController.h"
+#include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/RecordingLoginItem.h"
+#include "ui/notes/NotesView.h"
+#include "ui/pager/PagerView.h"
+#include "ui/settings/SettingsWindowController.h"
 
 #include <QAccessible>
 #include <QApplication>

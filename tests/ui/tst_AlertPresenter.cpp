@@ -1,10 +1,10 @@
-#include "AppDelegate.h"
-#include "fake/FakeAddressBook.h"
-#include "fake/FakeHotkeyBackend.h"
-#include "fake/FakeHttpSession.h"
-#include "fake/RecordingDesktop.h"
-#include "fake/RecordingLoginItem.h"
-#include "shell/AlertPresenter.h"
+#include "app/AppDelegate.h"
+#include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/FakeHotkeyBackend.h"
+#include "platform/fake/FakeHttpSession.h"
+#include "platform/fake/RecordingDesktop.h"
+#include "platform/fake/RecordingLoginItem.h"
+#include "ui/shell/AlertPresenter.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "HotkeyAlertText.h"
+#include "ui/shell/HotkeyAlertText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "KeyMapping.h"
+#include "ui/pager/KeyMapping.h"
 
 #include <QKeyEvent>
 #include <QTest>

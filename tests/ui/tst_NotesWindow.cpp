@@ -1,10 +1,10 @@
 #include "FaultyFiles.h"
-#include "NotesView.h"
-#include "NotesWindowController.h"
 #include "TestFiles.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "notes/NotesStore.h"
+#include "core/notes/NotesStore.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "ui/notes/NotesView.h"
+#include "ui/notes/NotesWindowController.h"
 
 #include <QApplication>
 #include <QClipboard>

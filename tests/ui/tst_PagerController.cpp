@@ -1,8 +1,8 @@
-#include "KeyPanel.h"
-#include "NotesView.h"
-#include "NotesWindowController.h"
-#include "PagerController.h"
 #include "PagerFixture.h"
+#include "ui/notes/NotesView.h"
+#include "ui/notes/NotesWindowController.h"
+#include "ui/pager/KeyPanel.h"
+#include "ui/pager/PagerController.h"
 
 #include <QAbstractButton>
 #include <QApplication>

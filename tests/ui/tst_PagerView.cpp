@@ -1,9 +1,9 @@
-#include "Avatar.h"
-#include "ElidedLabel.h"
 #include "PagerFixture.h"
-#include "PagerRowDelegate.h"
-#include "PagerRowsModel.h"
-#include "PagerView.h"
+#include "ui/ElidedLabel.h"
+#include "ui/pager/Avatar.h"
+#include "ui/pager/PagerRowDelegate.h"
+#include "ui/pager/PagerRowsModel.h"
+#include "ui/pager/PagerView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "PagerFixture.h"
-#include "PlatformWords.h"
 #include "TestFiles.h"
-#include "fake/FakeAddressBook.h"
-#include "fake/RecordingLoginItem.h"
-#include "settings/ContactsPicker.h"
-#include "settings/PeopleTab.h"
-#include "settings/SettingsWindowController.h"
+#include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/RecordingLoginItem.h"
+#include "ui/PlatformWords.h"
+#include "ui/settings/ContactsPicker.h"
+#include "ui/settings/PeopleTab.h"
+#include "ui/settings/SettingsWindowController.h"
 
 #include <QCheckBox>
 #include <QDropEvent>

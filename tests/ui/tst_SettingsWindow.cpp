@@ -1,12 +1,12 @@
 #include "PagerFixture.h"
-#include "PlatformWords.h"
 #include "TestFiles.h"
-#include "fake/FakeAddressBook.h"
-#include "fake/RecordingLoginItem.h"
-#include "settings/GeneralTab.h"
-#include "settings/GroupsTab.h"
-#include "settings/MessagesTab.h"
-#include "settings/SettingsWindowController.h"
+#include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/RecordingLoginItem.h"
+#include "ui/PlatformWords.h"
+#include "ui/settings/GeneralTab.h"
+#include "ui/settings/GroupsTab.h"
+#include "ui/settings/MessagesTab.h"
+#include "ui/settings/SettingsWindowController.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "SingleInstance.h"
-#include "UnixLineServer.h"
+#include "platform/unix/SingleInstance.h"
+#include "platform/unix/UnixLineServer.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
-#include "SponsorConfirmation.h"
-#include "SponsorStrip.h"
-#include "fake/FakeHttpSession.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "platform/UserDefaults.h"
-#include "sponsor/Sponsor.h"
-#include "sponsor/SponsorFeed.h"
+#include "core/sponsor/Sponsor.h"
+#include "core/sponsor/SponsorFeed.h"
+#include "core/storage/UserDefaults.h"
+#include "platform/fake/FakeHttpSession.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
+#include "ui/pager/SponsorConfirmation.h"
+#include "ui/pager/SponsorStrip.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "Avatar.h"
-#include "StatusMenu.h"
+#include "ui/pager/Avatar.h"
+#include "ui/shell/StatusMenu.h"
 
 #include <QAction>
 #include <QMenu>

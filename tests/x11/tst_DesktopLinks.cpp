@@ -1,9 +1,9 @@
 #include "TestFiles.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "platform/UserDefaults.h"
-#include "teams/Teams.h"
-#include "x11/LinuxDesktop.h"
+#include "core/storage/UserDefaults.h"
+#include "core/teams/Teams.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/x11/LinuxDesktop.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "XvfbServer.h"
-#include "x11/LinuxDesktop.h"
+#include "platform/x11/LinuxDesktop.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "PlatformBackends.h"
 #include "XvfbServer.h"
-#include "hotkey/GlobalHotkey.h"
+#include "core/hotkey/GlobalHotkey.h"
+#include "platform/PlatformBackends.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "XvfbServer.h"
-#include "hotkey/GlobalHotkey.h"
-#include "x11/X11Hotkey.h"
-#include "x11/X11Keymap.h"
+#include "core/hotkey/GlobalHotkey.h"
+#include "platform/x11/X11Hotkey.h"
+#include "platform/x11/X11Keymap.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "hotkey/Shortcut.h"
-#include "x11/KeyRepeatFilter.h"
-#include "x11/X11Keymap.h"
-#include "x11/X11Windows.h"
+#include "core/hotkey/Shortcut.h"
+#include "platform/x11/KeyRepeatFilter.h"
+#include "platform/x11/X11Keymap.h"
+#include "platform/x11/X11Windows.h"
 
 #include <QTest>
 

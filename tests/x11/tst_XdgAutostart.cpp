@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "xdg/XdgAutostart.h"
+#include "platform/xdg/XdgAutostart.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 // and a dark desktop: pager-light.png and pager-dark.png in the folder given, at the scale the
 // display runs at (QT_SCALE_FACTOR).
 
-#include "KeyPanel.h"
-#include "PagerController.h"
-#include "config/ConfigStore.h"
-#include "fake/FixedClock.h"
-#include "fake/ManualScheduler.h"
-#include "fake/RecordingDesktop.h"
-#include "notes/NotesStore.h"
-#include "pager/PagerModel.h"
-#include "platform/UserDefaults.h"
-#include "teams/Teams.h"
+#include "core/config/ConfigStore.h"
+#include "core/notes/NotesStore.h"
+#include "core/pager/PagerModel.h"
+#include "core/storage/UserDefaults.h"
+#include "core/teams/Teams.h"
+#include "platform/fake/FixedClock.h"
+#include "platform/fake/ManualScheduler.h"
+#include "platform/fake/RecordingDesktop.h"
+#include "ui/pager/KeyPanel.h"
+#include "ui/pager/PagerController.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/Contact.h"
-#include "config/ContactGroup.h"
-#include "config/PagerAction.h"
+#include "core/config/Contact.h"
+#include "core/config/ContactGroup.h"
+#include "core/config/PagerAction.h"
 
 #include <QList>
 #include <QString>

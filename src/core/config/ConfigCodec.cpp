@@ -1,7 +1,7 @@
-#include "config/ConfigCodec.h"
+#include "core/config/ConfigCodec.h"
 
-#include "config/ConfigKeys.h"
-#include "config/ConfigReader.h"
+#include "core/config/ConfigKeys.h"
+#include "core/config/ConfigReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "config/ConfigEncoder.h"
+#include "core/config/ConfigEncoder.h"
 
-#include "config/ConfigKeys.h"
+#include "core/config/ConfigKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

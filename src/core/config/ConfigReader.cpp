@@ -1,8 +1,8 @@
-#include "config/ConfigReader.h"
+#include "core/config/ConfigReader.h"
 
-#include "config/ConfigKeys.h"
+#include "core/config/ConfigKeys.h"
 
-#include "config/JsonReader.h"
+#include "core/config/JsonReader.h"
 
 using namespace std::string_view_literals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/AppConfig.h"
-#include "config/PreviousPeople.h"
+#include "core/config/AppConfig.h"
+#include "core/config/PreviousPeople.h"
 
 #include <QByteArrayView>
 #include <optional>

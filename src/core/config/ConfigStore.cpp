@@ -1,9 +1,9 @@
-#include "config/ConfigStore.h"
+#include "core/config/ConfigStore.h"
 
-#include "config/ConfigCodec.h"
-#include "config/ConfigEncoder.h"
-#include "platform/Clock.h"
-#include "storage/PrivateFile.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/ConfigEncoder.h"
+#include "core/ports/Clock.h"
+#include "core/storage/PrivateFile.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

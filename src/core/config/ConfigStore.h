@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/AppConfig.h"
-#include "storage/FileResult.h"
-#include "storage/ProgramFolder.h"
+#include "core/config/AppConfig.h"
+#include "core/storage/FileResult.h"
+#include "core/storage/ProgramFolder.h"
 
 #include <QJsonObject>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "config/Contact.h"
+#include "core/config/Contact.h"
 
-#include "config/TextTrim.h"
+#include "core/config/TextTrim.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/HeapOptional.h"
-#include "config/InfoMap.h"
-#include "config/PagerAction.h"
+#include "core/config/HeapOptional.h"
+#include "core/config/InfoMap.h"
+#include "core/config/PagerAction.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/HeapOptional.h"
-#include "config/PagerAction.h"
+#include "core/config/HeapOptional.h"
+#include "core/config/PagerAction.h"
 
 #include <QList>
 #include <QString>

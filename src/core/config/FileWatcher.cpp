@@ -1,6 +1,6 @@
-#include "config/FileWatcher.h"
+#include "core/config/FileWatcher.h"
 
-#include "platform/Scheduler.h"
+#include "core/ports/Scheduler.h"
 
 #include <QFileInfo>
 

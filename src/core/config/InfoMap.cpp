@@ -1,4 +1,4 @@
-#include "config/InfoMap.h"
+#include "core/config/InfoMap.h"
 
 #include <QStringList>
 #include <algorithm>

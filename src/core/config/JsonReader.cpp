@@ -1,6 +1,6 @@
-#include "config/JsonReader.h"
+#include "core/config/JsonReader.h"
 
-#include "config/JsonText.h"
+#include "core/config/JsonText.h"
 
 #include <QAnyStringView>
 #include <QUtf8StringView>

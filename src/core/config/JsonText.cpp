@@ -1,4 +1,4 @@
-#include "config/JsonText.h"
+#include "core/config/JsonText.h"
 
 #include <QByteArray>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "config/PagerAction.h"
+#include "core/config/PagerAction.h"
 
 #include <QHashFunctions>
 

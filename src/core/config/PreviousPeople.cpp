@@ -1,4 +1,4 @@
-#include "config/PreviousPeople.h"
+#include "core/config/PreviousPeople.h"
 
 const Contact *PreviousPeople::expected() const {
     return m_people && m_next < m_people->size() ? &m_people->at(m_next) : nullptr;

@@ -1,4 +1,4 @@
-#include "config/TextEncoding.h"
+#include "core/config/TextEncoding.h"
 
 #include <QStringDecoder>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "config/TextTrim.h"
+#include "core/config/TextTrim.h"
 
 namespace {
 bool isHorizontalSpace(QChar c) {

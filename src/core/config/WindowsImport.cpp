@@ -1,9 +1,9 @@
-#include "config/WindowsImport.h"
+#include "core/config/WindowsImport.h"
 
-#include "config/ConfigCodec.h"
-#include "config/TextEncoding.h"
-#include "storage/FileSystem.h"
-#include "storage/PrivateFile.h"
+#include "core/config/ConfigCodec.h"
+#include "core/config/TextEncoding.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/PrivateFile.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "contacts/AddressCard.h"
+#include "core/contacts/AddressCard.h"
 
 std::optional<Contact> AddressCard::toContact() const {
     if (emails.isEmpty() || emails.first().isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/Contact.h"
-#include "contacts/AddressCard.h"
+#include "core/config/Contact.h"
+#include "core/contacts/AddressCard.h"
 
 #include <QList>
 #include <QLocale>

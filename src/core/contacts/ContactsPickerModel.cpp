@@ -1,6 +1,6 @@
-#include "contacts/ContactsPickerModel.h"
+#include "core/contacts/ContactsPickerModel.h"
 
-#include "contacts/ContactCandidates.h"
+#include "core/contacts/ContactCandidates.h"
 
 ContactsPickerModel::ContactsPickerModel(QSet<QString> existing, QLocale locale, QObject *parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/Contact.h"
-#include "contacts/AddressCard.h"
-#include "platform/AddressBook.h"
+#include "core/config/Contact.h"
+#include "core/contacts/AddressCard.h"
+#include "core/ports/AddressBook.h"
 
 #include <QList>
 #include <QLocale>

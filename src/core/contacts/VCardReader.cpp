@@ -1,9 +1,9 @@
-#include "contacts/VCardReader.h"
+#include "core/contacts/VCardReader.h"
 
-#include "config/TextEncoding.h"
-#include "contacts/VCardText.h"
-#include "storage/FileSystem.h"
-#include "storage/PrivateFile.h"
+#include "core/config/TextEncoding.h"
+#include "core/contacts/VCardText.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/PrivateFile.h"
 
 namespace {
 

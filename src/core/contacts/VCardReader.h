@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contacts/AddressCard.h"
+#include "core/contacts/AddressCard.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "contacts/VCardText.h"
+#include "core/contacts/VCardText.h"
 
 #include <QStringDecoder>
 

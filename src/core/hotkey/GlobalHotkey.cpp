@@ -1,6 +1,6 @@
-#include "hotkey/GlobalHotkey.h"
+#include "core/hotkey/GlobalHotkey.h"
 
-#include "hotkey/Shortcut.h"
+#include "core/hotkey/Shortcut.h"
 
 GlobalHotkey::GlobalHotkey(HotkeyBackend &backend, QObject *parent)
     : QObject(parent)

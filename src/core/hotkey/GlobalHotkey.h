@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HotkeyBackend.h"
+#include "core/ports/HotkeyBackend.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "memory/IdleTrim.h"
+#include "core/memory/IdleTrim.h"
 
-#include "platform/Scheduler.h"
+#include "core/ports/Scheduler.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

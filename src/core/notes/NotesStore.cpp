@@ -1,9 +1,9 @@
-#include "notes/NotesStore.h"
+#include "core/notes/NotesStore.h"
 
-#include "config/ConfigCodec.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
-#include "storage/PrivateFile.h"
+#include "core/config/ConfigCodec.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Scheduler.h"
+#include "core/storage/PrivateFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/FileResult.h"
-#include "storage/ProgramFolder.h"
+#include "core/storage/FileResult.h"
+#include "core/storage/ProgramFolder.h"
 
 #include <QDateTime>
 #include <QLocale>

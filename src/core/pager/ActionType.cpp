@@ -1,4 +1,4 @@
-#include "pager/ActionType.h"
+#include "core/pager/ActionType.h"
 
 ActionType actionType(const QString &type) {
     struct Known {

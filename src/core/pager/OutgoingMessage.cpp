@@ -1,6 +1,6 @@
-#include "pager/OutgoingMessage.h"
+#include "core/pager/OutgoingMessage.h"
 
-#include "teams/Teams.h"
+#include "core/teams/Teams.h"
 
 namespace OutgoingMessages {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/AppConfig.h"
-#include "pager/ActionType.h"
-#include "pager/Target.h"
+#include "core/config/AppConfig.h"
+#include "core/pager/ActionType.h"
+#include "core/pager/Target.h"
 
 #include <QDateTime>
 #include <optional>

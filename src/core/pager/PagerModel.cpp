@@ -1,13 +1,13 @@
-#include "pager/PagerModel.h"
+#include "core/pager/PagerModel.h"
 
-#include "config/ConfigStore.h"
-#include "config/TextTrim.h"
-#include "notes/NotesStore.h"
-#include "pager/OutgoingMessage.h"
-#include "pager/TimeChoices.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
-#include "teams/Teams.h"
+#include "core/config/ConfigStore.h"
+#include "core/config/TextTrim.h"
+#include "core/notes/NotesStore.h"
+#include "core/pager/OutgoingMessage.h"
+#include "core/pager/TimeChoices.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Scheduler.h"
+#include "core/teams/Teams.h"
 
 #include <QLocale>
 

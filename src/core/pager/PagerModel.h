@@ -1,12 +1,12 @@
 #pragma once
 
-#include "config/AppConfig.h"
-#include "pager/ActionType.h"
-#include "pager/Choice.h"
-#include "pager/KeyPress.h"
-#include "pager/SearchIndex.h"
-#include "pager/Stage.h"
-#include "pager/Target.h"
+#include "core/config/AppConfig.h"
+#include "core/pager/ActionType.h"
+#include "core/pager/Choice.h"
+#include "core/pager/KeyPress.h"
+#include "core/pager/SearchIndex.h"
+#include "core/pager/Stage.h"
+#include "core/pager/Target.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // What a pick does: the action execution members of PagerModel, apart from its lists and keys.
-#include "pager/PagerModel.h"
+#include "core/pager/PagerModel.h"
 
-#include "config/Limits.h"
-#include "config/TextTrim.h"
-#include "pager/OutgoingMessage.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
-#include "teams/Teams.h"
+#include "core/config/Limits.h"
+#include "core/config/TextTrim.h"
+#include "core/pager/OutgoingMessage.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Scheduler.h"
+#include "core/teams/Teams.h"
 
 #include <QLocale>
 

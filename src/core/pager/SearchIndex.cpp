@@ -1,7 +1,7 @@
-#include "pager/SearchIndex.h"
+#include "core/pager/SearchIndex.h"
 
-#include "config/AppConfig.h"
-#include "notes/NotesStore.h"
+#include "core/config/AppConfig.h"
+#include "core/notes/NotesStore.h"
 
 #include <algorithm>
 #include <bit>

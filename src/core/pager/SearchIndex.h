@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pager/Target.h"
+#include "core/pager/Target.h"
 
 #include <QByteArray>
 #include <QList>

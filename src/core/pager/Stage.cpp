@@ -1,4 +1,4 @@
-#include "pager/Stage.h"
+#include "core/pager/Stage.h"
 
 bool operator==(const Stage &a, const Stage &b) {
     if (a.m_kind != b.m_kind)

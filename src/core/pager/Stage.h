@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/PagerAction.h"
-#include "pager/Target.h"
+#include "core/config/PagerAction.h"
+#include "core/pager/Target.h"
 
 // Where the pager is. Stages other than `people` carry the target they work on; `compose` also
 // carries the action whose message is being typed.

@@ -1,6 +1,6 @@
-#include "pager/Target.h"
+#include "core/pager/Target.h"
 
-#include "config/TextTrim.h"
+#include "core/config/TextTrim.h"
 
 #include <QHashFunctions>
 

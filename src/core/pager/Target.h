@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/Contact.h"
-#include "config/ContactGroup.h"
+#include "core/config/Contact.h"
+#include "core/config/ContactGroup.h"
 
 #include <QExplicitlySharedDataPointer>
 #include <QList>

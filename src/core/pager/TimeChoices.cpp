@@ -1,6 +1,6 @@
-#include "pager/TimeChoices.h"
+#include "core/pager/TimeChoices.h"
 
-#include "config/Limits.h"
+#include "core/config/Limits.h"
 
 #include <QTimeZone>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pager/Choice.h"
+#include "core/pager/Choice.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "settings/PeopleEdits.h"
+#include "core/settings/PeopleEdits.h"
 
-#include "config/TextTrim.h"
+#include "core/config/TextTrim.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
-#include "config/ConfigStore.h"
-#include "platform/Desktop.h"
-#include "settings/SettingsWriter.h"
+#include "core/config/ConfigStore.h"
+#include "core/ports/Desktop.h"
+#include "core/settings/SettingsWriter.h"
 
 SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, Desktop &desktop,
                              QObject *parent)

@@ -1,4 +1,4 @@
-#include "settings/SettingsWriter.h"
+#include "core/settings/SettingsWriter.h"
 
 SettingsWriter::SettingsWriter(ProgramFolder folder, const Clock &clock)
     : m_store(std::move(folder), clock)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/AppConfig.h"
-#include "config/ConfigStore.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigStore.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
-#include "sponsor/Sponsor.h"
+#include "core/sponsor/Sponsor.h"
 
-#include "platform/Clock.h"
-#include "platform/Desktop.h"
-#include "platform/Scheduler.h"
-#include "platform/UserDefaults.h"
-#include "sponsor/HttpSession.h"
-#include "sponsor/SponsorFeed.h"
-#include "sponsor/SponsorFetch.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Desktop.h"
+#include "core/ports/HttpSession.h"
+#include "core/ports/Scheduler.h"
+#include "core/sponsor/SponsorFeed.h"
+#include "core/sponsor/SponsorFetch.h"
+#include "core/storage/UserDefaults.h"
 
 #include <QSet>
 #include <algorithm>

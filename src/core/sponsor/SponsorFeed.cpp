@@ -1,4 +1,4 @@
-#include "sponsor/SponsorFeed.h"
+#include "core/sponsor/SponsorFeed.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sponsor/SponsorAd.h"
+#include "core/sponsor/SponsorAd.h"
 
 #include <QByteArray>
 #include <QTimeZone>

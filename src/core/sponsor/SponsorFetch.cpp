@@ -1,7 +1,7 @@
-#include "sponsor/SponsorFetch.h"
+#include "core/sponsor/SponsorFetch.h"
 
-#include "sponsor/HttpSession.h"
-#include "sponsor/SponsorImage.h"
+#include "core/ports/HttpSession.h"
+#include "core/sponsor/SponsorImage.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sponsor/SponsorFeed.h"
+#include "core/sponsor/SponsorFeed.h"
 
 #include <functional>
 

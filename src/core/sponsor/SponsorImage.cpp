@@ -1,4 +1,4 @@
-#include "sponsor/SponsorImage.h"
+#include "core/sponsor/SponsorImage.h"
 
 #include <QBuffer>
 #include <QImageReader>

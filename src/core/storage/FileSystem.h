@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/FileResult.h"
+#include "core/storage/FileResult.h"
 
 #include <optional>
 

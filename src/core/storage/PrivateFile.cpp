@@ -1,6 +1,6 @@
-#include "storage/PrivateFile.h"
+#include "core/storage/PrivateFile.h"
 
-#include "storage/FileSystem.h"
+#include "core/storage/FileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>

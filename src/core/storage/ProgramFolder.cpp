@@ -1,6 +1,6 @@
-#include "storage/ProgramFolder.h"
+#include "core/storage/ProgramFolder.h"
 
-#include "storage/FileSystem.h"
+#include "core/storage/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/PrivateFile.h"
+#include "core/storage/PrivateFile.h"
 
 #include <QString>
 #include <QStringList>

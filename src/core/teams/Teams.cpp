@@ -1,11 +1,11 @@
-#include "teams/Teams.h"
+#include "core/teams/Teams.h"
 
-#include "config/Limits.h"
-#include "config/TextTrim.h"
-#include "platform/Clock.h"
-#include "platform/Desktop.h"
-#include "platform/Scheduler.h"
-#include "platform/UserDefaults.h"
+#include "core/config/Limits.h"
+#include "core/config/TextTrim.h"
+#include "core/ports/Clock.h"
+#include "core/ports/Desktop.h"
+#include "core/ports/Scheduler.h"
+#include "core/storage/UserDefaults.h"
 
 #include <QLocale>
 #include <QRegularExpression>

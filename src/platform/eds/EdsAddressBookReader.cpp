@@ -1,4 +1,4 @@
-#include "eds/EdsAddressBookReader.h"
+#include "platform/eds/EdsAddressBookReader.h"
 
 #include <libebook/libebook.h>
 

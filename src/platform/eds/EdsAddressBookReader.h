@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AddressBook.h"
+#include "core/ports/AddressBook.h"
 
 // The desktop address book of GNOME and Evolution: Evolution Data Server, which also carries the
 // user's online accounts (Exchange, Google, CardDAV). Reads every enabled address-book source.

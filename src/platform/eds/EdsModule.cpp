@@ -1,7 +1,7 @@
 // The entry point of the address-book module: the program loads this module, and libebook with
 // it, only when the address book is first asked.
-#include "eds/EdsAddressBookReader.h"
-#include "platform/AddressBookModule.h"
+#include "core/modules/AddressBookModule.h"
+#include "platform/eds/EdsAddressBookReader.h"
 
 #include <QtGlobal>
 #include <string_view>

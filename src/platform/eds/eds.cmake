@@ -11,7 +11,7 @@ set_target_properties(hailstand_addressbook_eds PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 # Core's headers and definitions, not its code: the module shares only plain types with the
 # program, and calls nothing of it.
-target_include_directories(hailstand_addressbook_eds PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..
+target_include_directories(hailstand_addressbook_eds PRIVATE
     $<TARGET_PROPERTY:hailstand_core,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(hailstand_addressbook_eds PRIVATE
     $<TARGET_PROPERTY:hailstand_core,INTERFACE_COMPILE_DEFINITIONS>)

@@ -1,4 +1,4 @@
-#include "fake/FakeAddressBook.h"
+#include "platform/fake/FakeAddressBook.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "fake/FakeHotkeyBackend.h"
+#include "platform/fake/FakeHotkeyBackend.h"
 
 HotkeyResult FakeHotkeyBackend::grab(quint32 keyCode, quint32 modifiers) {
     const KeyCombination combination{keyCode, modifiers};

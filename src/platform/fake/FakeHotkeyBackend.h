@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hotkey/Shortcut.h"
-#include "platform/HotkeyBackend.h"
+#include "core/hotkey/Shortcut.h"
+#include "core/ports/HotkeyBackend.h"
 
 #include <QList>
 #include <optional>

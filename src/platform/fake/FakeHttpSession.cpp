@@ -1,4 +1,4 @@
-#include "fake/FakeHttpSession.h"
+#include "platform/fake/FakeHttpSession.h"
 
 void FakeHttpSession::get(const QUrl &url, qint64 maxBytes, QObject *context,
                           std::function<void(const HttpResponse &)> done) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sponsor/HttpSession.h"
+#include "core/ports/HttpSession.h"
 
 #include <QHash>
 #include <QList>

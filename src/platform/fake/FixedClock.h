@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "core/ports/Clock.h"
 
 // A clock that says whatever the test sets.
 class FixedClock final : public Clock {

@@ -1,6 +1,6 @@
-#include "fake/ManualScheduler.h"
+#include "platform/fake/ManualScheduler.h"
 
-#include "fake/FixedClock.h"
+#include "platform/fake/FixedClock.h"
 
 #include <algorithm>
 

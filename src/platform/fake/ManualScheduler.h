@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Scheduler.h"
+#include "core/ports/Scheduler.h"
 
 #include <QList>
 #include <QPointer>

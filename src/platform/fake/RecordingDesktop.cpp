@@ -1,6 +1,6 @@
-#include "fake/RecordingDesktop.h"
+#include "platform/fake/RecordingDesktop.h"
 
-#include "platform/Clock.h"
+#include "core/ports/Clock.h"
 
 bool RecordingDesktop::hasHandler(const QString &scheme) const {
     return handlers.contains(scheme);

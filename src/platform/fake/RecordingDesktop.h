@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Desktop.h"
+#include "core/ports/Desktop.h"
 
 #include <QDateTime>
 #include <QList>

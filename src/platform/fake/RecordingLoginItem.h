@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LoginItem.h"
+#include "core/ports/LoginItem.h"
 
 #include <QList>
 

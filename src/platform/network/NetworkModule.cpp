@@ -1,7 +1,7 @@
 // The entry point of the network module: the program loads this module, and Qt Network with it,
 // only when the sponsor first goes onto the network.
-#include "network/NetworkSession.h"
-#include "sponsor/HttpSessionModule.h"
+#include "core/modules/HttpSessionModule.h"
+#include "platform/network/NetworkSession.h"
 
 #include <QtGlobal>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "network/NetworkSession.h"
+#include "platform/network/NetworkSession.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -9,7 +9,7 @@ set_target_properties(hailstand_network_session PROPERTIES POSITION_INDEPENDENT_
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 # Core's headers and definitions, not its code: the module shares only plain types with the
 # program, and calls nothing of it.
-target_include_directories(hailstand_network_session PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..
+target_include_directories(hailstand_network_session PUBLIC
     $<TARGET_PROPERTY:hailstand_core,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(hailstand_network_session PUBLIC
     $<TARGET_PROPERTY:hailstand_core,INTERFACE_COMPILE_DEFINITIONS>)

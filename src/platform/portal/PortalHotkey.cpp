@@ -1,7 +1,7 @@
-#include "portal/PortalHotkey.h"
+#include "platform/portal/PortalHotkey.h"
 
-#include "portal/PortalShortcut.h"
-#include "portal/PortalTrigger.h"
+#include "platform/portal/PortalShortcut.h"
+#include "platform/portal/PortalTrigger.h"
 
 #include <QCoreApplication>
 #include <QDBusMetaType>

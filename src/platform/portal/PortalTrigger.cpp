@@ -1,4 +1,4 @@
-#include "portal/PortalTrigger.h"
+#include "platform/portal/PortalTrigger.h"
 
 namespace PortalTrigger {
 

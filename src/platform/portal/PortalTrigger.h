@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkey/Shortcut.h"
+#include "core/hotkey/Shortcut.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "x11/LinuxDesktop.h"
+#include "platform/x11/LinuxDesktop.h"
 
-#include "x11/X11Keymap.h"
-#include "x11/X11Windows.h"
-#include "xdg/GioLinks.h"
+#include "platform/x11/X11Keymap.h"
+#include "platform/x11/X11Windows.h"
+#include "platform/xdg/GioLinks.h"
 
 #include <xcb/xcb.h>
 

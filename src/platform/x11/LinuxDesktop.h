@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Desktop.h"
-#include "x11/X11Connection.h"
+#include "core/ports/Desktop.h"
+#include "platform/x11/X11Connection.h"
 
 // The Linux desktop: links through GIO, which works on any session; windows, the frontmost
 // application and synthetic keys through X11, which answer "no" without an X11 session.

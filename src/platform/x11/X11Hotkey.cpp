@@ -1,6 +1,6 @@
-#include "x11/X11Hotkey.h"
+#include "platform/x11/X11Hotkey.h"
 
-#include "x11/X11Keymap.h"
+#include "platform/x11/X11Keymap.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hotkey/Shortcut.h"
-#include "platform/HotkeyBackend.h"
-#include "x11/KeyRepeatFilter.h"
-#include "x11/X11Connection.h"
+#include "core/hotkey/Shortcut.h"
+#include "core/ports/HotkeyBackend.h"
+#include "platform/x11/KeyRepeatFilter.h"
+#include "platform/x11/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>

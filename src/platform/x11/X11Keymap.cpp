@@ -1,6 +1,6 @@
-#include "x11/X11Keymap.h"
+#include "platform/x11/X11Keymap.h"
 
-#include "hotkey/Shortcut.h"
+#include "core/hotkey/Shortcut.h"
 
 #include <xcb/xcb.h>
 

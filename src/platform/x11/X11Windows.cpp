@@ -1,6 +1,6 @@
-#include "x11/X11Windows.h"
+#include "platform/x11/X11Windows.h"
 
-#include "x11/X11Keymap.h"
+#include "platform/x11/X11Keymap.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>

@@ -1,4 +1,4 @@
-#include "xdg/GioLinks.h"
+#include "platform/xdg/GioLinks.h"
 
 #include <gio/gio.h>
 

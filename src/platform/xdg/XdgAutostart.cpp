@@ -1,4 +1,4 @@
-#include "xdg/XdgAutostart.h"
+#include "platform/xdg/XdgAutostart.h"
 
 #include <QDir>
 #include <QFile>

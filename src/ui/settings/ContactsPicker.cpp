@@ -1,10 +1,10 @@
-#include "ContactsPicker.h"
+#include "ui/settings/ContactsPicker.h"
 
-#include "PickerRowsModel.h"
-#include "PlatformWords.h"
-#include "TwoLineRowDelegate.h"
-#include "contacts/ContactCandidates.h"
-#include "contacts/ContactsPickerModel.h"
+#include "core/contacts/ContactCandidates.h"
+#include "core/contacts/ContactsPickerModel.h"
+#include "ui/PlatformWords.h"
+#include "ui/settings/PickerRowsModel.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Contact.h"
+#include "core/config/Contact.h"
 
 #include <QDialog>
 #include <QList>

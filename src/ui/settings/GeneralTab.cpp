@@ -1,10 +1,10 @@
-#include "GeneralTab.h"
+#include "ui/settings/GeneralTab.h"
 
-#include "Glyphs.h"
-#include "PlatformWords.h"
-#include "hotkey/Shortcut.h"
-#include "platform/LoginItem.h"
-#include "settings/SettingsModel.h"
+#include "core/hotkey/Shortcut.h"
+#include "core/ports/LoginItem.h"
+#include "core/settings/SettingsModel.h"
+#include "ui/Glyphs.h"
+#include "ui/PlatformWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>

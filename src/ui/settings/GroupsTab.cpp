@@ -1,6 +1,6 @@
-#include "GroupsTab.h"
+#include "ui/settings/GroupsTab.h"
 
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
 #include <QComboBox>
 #include <QFormLayout>

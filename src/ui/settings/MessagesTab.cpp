@@ -1,6 +1,6 @@
-#include "MessagesTab.h"
+#include "ui/settings/MessagesTab.h"
 
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
 #include <QAction>
 #include <QCheckBox>

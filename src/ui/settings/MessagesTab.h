@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/PagerAction.h"
+#include "core/config/PagerAction.h"
 
 #include <QList>
 #include <QUuid>

@@ -1,7 +1,7 @@
-#include "PeopleListModel.h"
+#include "ui/settings/PeopleListModel.h"
 
-#include "TwoLineRowDelegate.h"
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,13 +1,13 @@
-#include "PeopleTab.h"
+#include "ui/settings/PeopleTab.h"
 
-#include "ContactsPicker.h"
-#include "PeopleListModel.h"
-#include "PersonEditor.h"
-#include "TwoLineRowDelegate.h"
-#include "config/WindowsImport.h"
-#include "contacts/VCardReader.h"
-#include "settings/PeopleEdits.h"
-#include "settings/SettingsModel.h"
+#include "core/config/WindowsImport.h"
+#include "core/contacts/VCardReader.h"
+#include "core/settings/PeopleEdits.h"
+#include "core/settings/SettingsModel.h"
+#include "ui/settings/ContactsPicker.h"
+#include "ui/settings/PeopleListModel.h"
+#include "ui/settings/PersonEditor.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

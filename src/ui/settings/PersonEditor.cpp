@@ -1,6 +1,6 @@
-#include "PersonEditor.h"
+#include "ui/settings/PersonEditor.h"
 
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

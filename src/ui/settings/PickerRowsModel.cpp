@@ -1,7 +1,7 @@
-#include "PickerRowsModel.h"
+#include "ui/settings/PickerRowsModel.h"
 
-#include "TwoLineRowDelegate.h"
-#include "contacts/ContactsPickerModel.h"
+#include "core/contacts/ContactsPickerModel.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 PickerRowsModel::PickerRowsModel(ContactsPickerModel &picker, QObject *parent)
     : QAbstractListModel(parent)

@@ -1,11 +1,11 @@
-#include "SettingsView.h"
+#include "ui/settings/SettingsView.h"
 
-#include "GeneralTab.h"
-#include "Glyphs.h"
-#include "GroupsTab.h"
-#include "MessagesTab.h"
-#include "PeopleTab.h"
-#include "settings/SettingsModel.h"
+#include "core/settings/SettingsModel.h"
+#include "ui/Glyphs.h"
+#include "ui/settings/GeneralTab.h"
+#include "ui/settings/GroupsTab.h"
+#include "ui/settings/MessagesTab.h"
+#include "ui/settings/PeopleTab.h"
 
 #include <QLabel>
 #include <QShortcut>

@@ -1,8 +1,8 @@
-#include "SettingsWindowController.h"
+#include "ui/settings/SettingsWindowController.h"
 
-#include "GeneralTab.h"
-#include "platform/Desktop.h"
-#include "settings/SettingsModel.h"
+#include "core/ports/Desktop.h"
+#include "core/settings/SettingsModel.h"
+#include "ui/settings/GeneralTab.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsView.h"
+#include "ui/settings/SettingsView.h"
 
 #include <QObject>
 #include <QPointer>

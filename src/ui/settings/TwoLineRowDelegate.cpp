@@ -1,4 +1,4 @@
-#include "TwoLineRowDelegate.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QApplication>
 #include <QKeyEvent>

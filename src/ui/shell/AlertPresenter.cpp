@@ -1,4 +1,4 @@
-#include "shell/AlertPresenter.h"
+#include "ui/shell/AlertPresenter.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // An address-book module for the loader's tests: its reader answers one card whose title counts
 // the readers this module has made, so a test sees whether it was asked more than once.
-#include "platform/AddressBookModule.h"
+#include "core/modules/AddressBookModule.h"
 
 #include <QtGlobal>
 #include <atomic>

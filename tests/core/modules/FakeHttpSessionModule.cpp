@@ -1,7 +1,7 @@
 // A network module for the loader's tests: its session answers every request with the address
 // asked for and the number of sessions this module has made, so a test sees whether the module
 // was asked more than once.
-#include "sponsor/HttpSessionModule.h"
+#include "core/modules/HttpSessionModule.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,0 +1,189 @@
+#include "ui/pager/PagerRowsModel.h"
+
+#include "core/pager/ActionType.h"
+#include "core/pager/PagerModel.h"
+#include "ui/PlatformWords.h"
+#include "ui/pager/Avatar.h"
+
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// The first two user-perceived characters of a group's name, upper-cased.
+QString groupInitials(const QString &name) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return name.left(end).toUpper();
+}
+
+} // namespace
+
+PagerRowsModel::PagerRowsModel(PagerModel &model, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_model(model) {
+    reload();
+}
+
+void PagerRowsModel::reload() {
+    beginResetModel();
+    const Stage stage = m_model.stage();
+    m_kind = stage.kind();
+    m_stageTarget = stage.target();
+    m_targets.clear();
+    m_actions.clear();
+    m_actionDetails.clear();
+    m_choices.clear();
+    m_subtitles.clear();
+    m_looks.clear();
+    switch (m_kind) {
+    case Stage::Kind::People:
+        m_targets = m_model.entries();
+        break;
+    case Stage::Kind::Actions:
+        m_actions = m_model.actions(m_stageTarget);
+        for (const PagerAction &action : m_actions)
+            m_actionDetails.append(actionDetail(action, m_model.preview(action, m_stageTarget)));
+        break;
+    case Stage::Kind::Meeting:
+        m_choices = m_model.meetingChoices();
+        break;
+    case Stage::Kind::Task:
+        m_choices = m_model.taskChoices();
+        break;
+    case Stage::Kind::Compose:
+        break;
+    }
+    endResetModel();
+}
+
+int PagerRowsModel::rowCount(const QModelIndex &parent) const {
+    if (parent.isValid())
+        return 0;
+    switch (m_kind) {
+    case Stage::Kind::People:
+        return int(m_targets.size());
+    case Stage::Kind::Actions:
+        return int(m_actions.size());
+    case Stage::Kind::Meeting:
+    case Stage::Kind::Task:
+        return int(m_choices.size());
+    case Stage::Kind::Compose:
+        return 0;
+    }
+    return 0;
+}
+
+QString PagerRowsModel::personSubtitle(int row) const {
+    // Resolving a group's members walks all people, and a person's subtitle copies fields of
+    // any length: once per row and snapshot is enough.
+    auto cached = m_subtitles.constFind(row);
+    if (cached == m_subtitles.cend())
+        cached = m_subtitles.insert(row, m_model.subtitle(m_targets.at(row)));
+    return *cached;
+}
+
+const PagerRowsModel::Look &PagerRowsModel::look(int row) const {
+    auto cached = m_looks.constFind(row);
+    if (cached == m_looks.cend()) {
+        const Target &target = m_targets.at(row);
+        Look look;
+        look.initials =
+            target.isPerson() ? target.contact().initials() : groupInitials(target.group().name);
+        look.colour = int(Avatar::colourFor(target.name()));
+        cached = m_looks.insert(row, look);
+    }
+    return *cached;
+}
+
+QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const int row = index.row();
+    if (m_kind == Stage::Kind::People) {
+        const Target &target = m_targets.at(row);
+        switch (role) {
+        case Qt::DisplayRole:
+        case TitleRole:
+            return target.name();
+        case DetailRole:
+            return personSubtitle(row);
+        case InitialsRole:
+            return look(row).initials;
+        case SeedRole:
+            return target.name();
+        case ColourRole:
+            return look(row).colour;
+        case IsPersonRowRole:
+            return true;
+        case NumberedRole:
+            return true;
+        case DangerRole:
+            return false;
+        default:
+            return {};
+        }
+    }
+    if (m_kind == Stage::Kind::Actions) {
+        const PagerAction &action = m_actions.at(row);
+        switch (role) {
+        case Qt::DisplayRole:
+        case TitleRole:
+            return action.label;
+        case DetailRole:
+            return m_actionDetails.at(row);
+        case DangerRole:
+            return actionType(action.type) == ActionType::Urgent;
+        case NumberedRole:
+            return true;
+        case IsPersonRowRole:
+            return false;
+        default:
+            return {};
+        }
+    }
+    const Choice &choice = m_choices.at(row);
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole:
+        return choice.title;
+    case DetailRole:
+        return choice.detail;
+    case DangerRole:
+    case NumberedRole:
+    case IsPersonRowRole:
+        return false;
+    default:
+        return {};
+    }
+}
+
+QString PagerRowsModel::actionDetail(const PagerAction &action,
+                                     const std::optional<QString> &preview) {
+    switch (actionType(action.type)) {
+    case ActionType::Call:
+        return QStringLiteral("Starts a Teams call");
+    case ActionType::Video:
+        return QStringLiteral("Starts a Teams video call");
+    case ActionType::Chat:
+        return QStringLiteral("Opens the Teams chat");
+    case ActionType::Custom:
+        return QStringLiteral("Write a one-off message");
+    case ActionType::Meeting:
+        return QStringLiteral("Pick a time; Teams opens the invite ready to send");
+    case ActionType::Task:
+        return QStringLiteral("Sent in Teams with a due date");
+    case ActionType::Note:
+        return PlatformWords::notesDetail();
+    case ActionType::Urgent:
+    case ActionType::High:
+    case ActionType::Message:
+        break;
+    }
+    return preview.value_or(QString());
+}

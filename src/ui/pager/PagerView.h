@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/pager/Stage.h"
+#include "ui/pager/PagerRowDelegate.h"
+
+#include <QWidget>
+
+class ElidedLabel;
+class PagerModel;
+class PagerRowsModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QToolButton;
+
+// Everything inside the pager panel: header, field, the stage's list, hint line. It draws what
+// the pager model publishes and hands clicks back to it; keys reach the model through the panel.
+class PagerView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PagerView(PagerModel &model, QWidget *parent = nullptr);
+
+    // Texts of a stage.
+    static QString headerTitle(const Stage &stage);
+    static QString placeholder(Stage::Kind kind);
+    static QString footerHint(Stage::Kind kind);
+
+    // Places `widget` just above the hint line (the sponsor strip).
+    void addAboveFooter(QWidget *widget);
+
+    // Puts the keyboard into the text field (or the list, on stages without one).
+    void focusField();
+
+Q_SIGNALS:
+    // The gear button was clicked.
+    void settingsRequested();
+    // "Add people…" was clicked.
+    void addPeopleRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void stageChanged();
+    void queryChanged();
+    void rowsChanged();
+    void selectionChanged();
+    void announceHighlight(int row);
+    void fieldEdited(const QString &text);
+    void buttonClicked(int row, PagerRowDelegate::Button button);
+    void updateListHeight();
+
+    PagerModel &m_model;
+    PagerRowsModel *m_rows = nullptr;
+    PagerRowDelegate *m_delegate = nullptr;
+    QLabel *m_logo = nullptr;
+    QToolButton *m_back = nullptr;
+    ElidedLabel *m_title = nullptr;
+    QToolButton *m_gear = nullptr;
+    QLineEdit *m_field = nullptr;
+    QListView *m_list = nullptr;
+    QLabel *m_composeHint = nullptr;
+    QWidget *m_empty = nullptr;
+    QLabel *m_emptyText = nullptr;
+    QPushButton *m_addPeople = nullptr;
+    QLabel *m_footer = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "ui/shell/StatusMenu.h"
+
+#include "ui/Glyphs.h"
+#include "ui/PlatformWords.h"
+#include "ui/pager/Avatar.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QPalette>
+#include <QSystemTrayIcon>
+#include <QTextDocument>
+
+StatusMenu::StatusMenu(QObject *parent)
+    : QObject(parent) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(this);
+    // The installed monochrome icon, which the desktop recolours to suit its panel; where the
+    // program is not installed, the drawn icon that reads on light and dark panels alike.
+    m_tray->setIcon(
+        QIcon::fromTheme(QStringLiteral("app.hailstand.Hailstand-symbolic"), trayIcon()));
+    m_tray->setToolTip(m_toolTip);
+    // A click opens the menu, as the status item does on other desktops.
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::Trigger && m_menu)
+                    m_menu->popup(QCursor::pos());
+            });
+    m_tray->show();
+}
+
+StatusMenu::~StatusMenu() = default;
+
+QIcon StatusMenu::trayIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accentColour());
+        painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+        const qreal inset = size * 0.2;
+        Glyphs::paint(painter, Glyphs::Symbol::RadioWaves,
+                      QRectF(inset, inset, size - 2 * inset, size - 2 * inset), Qt::white);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void StatusMenu::showSending(const QString &groupName, int sent, int total) {
+    const bool done = sent >= total;
+    m_toolTip = done ? QStringLiteral("Hailstand")
+                     : QStringLiteral("Hailstand \u00B7 sending to %1, one at a time: %2 of %3")
+                           .arg(groupName)
+                           .arg(sent)
+                           .arg(total);
+    if (!m_tray)
+        return;
+    // A tooltip is read as markup when it looks like some; the group's name is the user's text.
+    m_tray->setToolTip(Qt::convertFromPlainText(m_toolTip, Qt::WhiteSpaceNoWrap));
+    if (sent == 1 && !done) {
+        m_tray->showMessage(
+            QStringLiteral("Sending to %1").arg(groupName),
+            QStringLiteral("One chat per person, %1 in all, a few seconds apart.").arg(total),
+            QSystemTrayIcon::NoIcon, 4000);
+    }
+}
+
+bool StatusMenu::isVisible() const {
+    return m_tray && m_tray->isVisible();
+}
+
+void StatusMenu::rebuild(const QString &shortcutDisplay, bool withWebsite) {
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("statusMenu"));
+    menu->addAction(QStringLiteral("Open pager   ") + shortcutDisplay, this,
+                    &StatusMenu::openPagerRequested);
+    menu->addSeparator();
+    QAction *settings =
+        menu->addAction(QStringLiteral("Settings\u2026"), this, &StatusMenu::settingsRequested);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    if (withWebsite)
+        menu->addAction(QStringLiteral("Hailstand website"), this, &StatusMenu::websiteRequested);
+    menu->addSeparator();
+    menu->addAction(PlatformWords::productLine())->setEnabled(false);
+    QAction *quit =
+        menu->addAction(QStringLiteral("Quit Hailstand"), this, &StatusMenu::quitRequested);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    if (m_tray)
+        m_tray->setContextMenu(menu.get());
+    m_menu = std::move(menu);
+}

@@ -154,10 +154,6 @@ QList<Choice> PagerModel::taskChoices() const {
     return TimeChoices::task(m_clock.now());
 }
 
-QDateTime PagerModel::nextWorkingDay(const QDateTime &from, int hour) const {
-    return TimeChoices::nextWorkingDay(from, hour);
-}
-
 qint64 PagerModel::rowCount() const {
     switch (m_stage.kind()) {
     case Stage::Kind::Actions:

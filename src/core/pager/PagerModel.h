@@ -69,8 +69,6 @@ public:
     // Rows of the meeting and task stages, from the clock's current time.
     QList<Choice> meetingChoices() const;
     QList<Choice> taskChoices() const;
-    // The first working day after the day of `from`, at `hour`:00.
-    QDateTime nextWorkingDay(const QDateTime &from, int hour) const;
 
     qint64 rowCount() const;
     // Moves the highlight, wrapping around at both ends.
@@ -97,8 +95,6 @@ public:
 
     void sendText(const QString &text, ActionType type, const Target &to,
                   const std::optional<QString> &templ);
-    // One chat per (person, message), spaced by the paste delay plus 1500 ms.
-    void sendEach(QList<std::pair<Contact, QString>> pairs);
     // The second line of the notes window for a target.
     QString subtitle(const Target &target) const;
 
@@ -126,6 +122,7 @@ private:
     QList<Contact> people(const Target &target) const;
     const SearchIndex &index() const;
     QString fillTemplate(const PagerAction &action, const Target &target) const;
+    // One chat per (person, message), spaced by the paste delay plus 1500 ms.
     void sendEachOf(const QString &groupName, QList<std::pair<Contact, QString>> pairs, int total);
 
     // Rows that follow the clock: announced again when they change, checked each minute.

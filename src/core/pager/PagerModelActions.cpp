@@ -182,11 +182,6 @@ void PagerModel::sendText(const QString &text, ActionType type, const Target &to
     m_teams.send(m_cfg, chat.people, chat.topic, chat.text);
 }
 
-void PagerModel::sendEach(QList<std::pair<Contact, QString>> pairs) {
-    const int total = int(pairs.size());
-    sendEachOf(QString(), std::move(pairs), total);
-}
-
 void PagerModel::sendEachOf(const QString &groupName, QList<std::pair<Contact, QString>> pairs,
                             int total) {
     if (pairs.isEmpty())

@@ -21,7 +21,6 @@ public:
     static Stage task(Target target) { return Stage(Kind::Task, std::move(target)); }
 
     Kind kind() const { return m_kind; }
-    bool hasTarget() const { return m_kind != Kind::People; }
     // The target of every stage but `people` (where it is an empty person).
     const Target &target() const { return m_target; }
     // The action of the `compose` stage (elsewhere an empty action).

@@ -12,8 +12,6 @@ public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
-    bool isInstalled() const { return m_notifier != nullptr; }
-
 Q_SIGNALS:
     void received(int signal);
 

@@ -39,6 +39,17 @@ AppDelegate::AppDelegate(Services services, ProgramFolder folder, QObject *paren
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::launch() {
+    keepFilesSafe();
+    createPager();
+    createSettingsWindow();
+    createStatusMenu();
+    createHotkey();
+    m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
+    welcomeOrWarn();
+    followFileChanges();
+}
+
+void AppDelegate::keepFilesSafe() {
     // Private files made by earlier versions or by hand become private; what a kill during a
     // save left behind goes.
     for (const QString &problem : m_store.folder().tidy().problems)
@@ -48,8 +59,10 @@ void AppDelegate::launch() {
     // the quit item, a termination signal (main turns it into a quit) or the session's end.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_notes.saveNow(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_notes.saveNow(); });
-
     m_alerts = std::make_unique<AlertPresenter>();
+}
+
+void AppDelegate::createPager() {
     m_teams = std::make_unique<Teams>(*m_services.desktop, m_defaults, m_clock, m_scheduler,
                                       Teams::linuxAppIds());
     m_model = std::make_unique<PagerModel>(m_store.load(), m_store, m_notes, *m_teams, m_clock,
@@ -74,14 +87,19 @@ void AppDelegate::launch() {
     });
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
+    connect(m_pager.get(), &PagerController::settingsRequested, this, &AppDelegate::openSettings);
+    connect(m_pager.get(), &PagerController::addPeopleRequested, this, &AppDelegate::addPeople);
+}
+
+void AppDelegate::createSettingsWindow() {
     m_settingsWindow = std::make_unique<SettingsWindowController>(
         *m_settings, *m_services.loginItem, *m_services.desktop, *m_services.addressBook,
         website());
     connect(m_settingsWindow.get(), &SettingsWindowController::websiteRequested, this,
             &AppDelegate::openWebsite);
-    connect(m_pager.get(), &PagerController::settingsRequested, this, &AppDelegate::openSettings);
-    connect(m_pager.get(), &PagerController::addPeopleRequested, this, &AppDelegate::addPeople);
+}
 
+void AppDelegate::createStatusMenu() {
     m_statusMenu = std::make_unique<StatusMenu>();
     connect(m_model.get(), &PagerModel::sendingProgress, m_statusMenu.get(),
             &StatusMenu::showSending);
@@ -90,7 +108,9 @@ void AppDelegate::launch() {
     connect(m_statusMenu.get(), &StatusMenu::websiteRequested, this, &AppDelegate::openWebsite);
     connect(m_statusMenu.get(), &StatusMenu::quitRequested, qApp, &QCoreApplication::quit);
     rebuildMenu();
+}
 
+void AppDelegate::createHotkey() {
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
     connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
@@ -103,9 +123,9 @@ void AppDelegate::launch() {
                            "confirm it, and you can change it in the desktop\u2019s own keyboard "
                            "settings."));
     registerHotkey(m_settings->cfg().hotkey);
+}
 
-    m_sponsor->fetch(); // once at launch; later only when the pager opens on a stale feed
-
+void AppDelegate::welcomeOrWarn() {
     if (const QString problem = m_store.readFailure(); !problem.isEmpty()) {
         // Not a first run: the people are there but out of reach. Nothing is written over the
         // file until it can be read again.
@@ -132,7 +152,9 @@ void AppDelegate::launch() {
                 "settings; running \u201Chailstand\u201D again also opens the pager.");
         showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
     }
+}
 
+void AppDelegate::followFileChanges() {
     // Changes of the files are decoded while the pager is hidden, so that an opening after an
     // edit rarely waits; what that frees goes back to the system after a pause.
     m_idleTrim = std::make_unique<IdleTrim>(m_scheduler, [this] { return m_pager->isOpen(); });
@@ -175,10 +197,6 @@ void AppDelegate::retryTakenHotkey() {
     // taken shortcut can come free by itself; the other reasons need a change from the user.
     if (m_hotkey && m_hotkey->lastFailure() == HotkeyFailure::Taken)
         m_hotkey->registerShortcut(m_settings->cfg().hotkey);
-}
-
-bool AppDelegate::hotkeyDecidedByDesktop() const {
-    return m_hotkey && m_hotkey->desktopDecidesKey();
 }
 
 void AppDelegate::rebuildMenu() {

@@ -57,9 +57,6 @@ public:
     AlertPresenter &alerts() const { return *m_alerts; }
     SettingsWindowController &settingsWindow() const { return *m_settingsWindow; }
     QString website() const;
-    // True where the desktop has the last word on the shortcut's key (the shortcut portal):
-    // the settings window says so beside the shortcut.
-    bool hotkeyDecidedByDesktop() const;
 
 public Q_SLOTS:
     void openPager();
@@ -70,6 +67,15 @@ public Q_SLOTS:
     void openWebsite();
 
 private:
+    // The steps of the launch, in order.
+    void keepFilesSafe();
+    void createPager();
+    void createSettingsWindow();
+    void createStatusMenu();
+    void createHotkey();
+    void welcomeOrWarn();
+    void followFileChanges();
+
     void registerHotkey(const QString &shortcut);
     void prepareAhead();
     void retryTakenHotkey();

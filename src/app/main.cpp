@@ -26,6 +26,8 @@ SingleInstance::Request requestFor(CommandLine::Action action) {
         return SingleInstance::Request::TogglePager;
     case CommandLine::Action::Settings:
         return SingleInstance::Request::OpenSettings;
+    case CommandLine::Action::Quit:
+        return SingleInstance::Request::Quit;
     default:
         return SingleInstance::Request::OpenPager;
     }
@@ -67,6 +69,11 @@ int main(int argc, char **argv) {
     case SingleInstance::Claim::Claimed:
         break;
     }
+    if (command.action == CommandLine::Action::Quit) {
+        // Nothing ran: there is nothing to end, and this start must not become the program.
+        print(stdout, QStringLiteral("Hailstand is not running."));
+        return 0;
+    }
 
     // Qt ends the process when it cannot reach the display: look first, and say why.
     const SessionCheck::Result session =
@@ -103,6 +110,10 @@ int main(int argc, char **argv) {
                              break;
                          case SingleInstance::Request::OpenSettings:
                              delegate.openSettings();
+                             break;
+                         case SingleInstance::Request::Quit:
+                             // As the quit item: notes still being typed are written first.
+                             QCoreApplication::quit();
                              break;
                          }
                      });

@@ -24,6 +24,20 @@ private Q_SLOTS:
         QTest::newRow("stray argument") << QStringList{"pager"} << int(A::Error) << "pager";
         QTest::newRow("both requests")
             << QStringList{"--toggle", "--settings"} << int(A::Error) << "cannot be combined";
+        QTest::newRow("quit") << QStringList{"--quit"} << int(A::Quit) << "";
+        QTest::newRow("quit and toggle")
+            << QStringList{"--quit", "--toggle"} << int(A::Error) << "cannot be combined";
+        // Qt's own options are the application object's: neither refused nor taken as ours.
+        QTest::newRow("qt style") << QStringList{"-style", "Fusion"} << int(A::Start) << "";
+        QTest::newRow("qt style with equals")
+            << QStringList{"-style=Fusion", "--toggle"} << int(A::Toggle) << "";
+        QTest::newRow("qt platform, two dashes")
+            << QStringList{"--platform", "offscreen", "--settings"} << int(A::Settings) << "";
+        QTest::newRow("qt flag") << QStringList{"-reverse"} << int(A::Start) << "";
+        QTest::newRow("a value is not an option")
+            << QStringList{"-platform", "--quit"} << int(A::Start) << "";
+        QTest::newRow("help names the program")
+            << QStringList{"--help"} << int(A::Help) << "Usage: hailstand [options]";
     }
     void argumentsGiveTheirAction() {
         QFETCH(QStringList, arguments);
@@ -32,6 +46,7 @@ private Q_SLOTS:
         const CommandLine line = CommandLine::parse(QStringList{"hailstand"} + arguments);
         QCOMPARE(int(line.action), action);
         QVERIFY2(line.message.contains(printed), qPrintable(line.message));
+        QVERIFY2(!line.message.contains("<executable_name>"), qPrintable(line.message));
         if (line.action == CommandLine::Action::Error)
             QVERIFY(line.message.contains("hailstand --help"));
     }

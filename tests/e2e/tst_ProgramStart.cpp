@@ -163,6 +163,22 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("runtime/hailstand.socket")));
     }
 
+    // "--quit" ends the running program as its quit item does, and never starts one; Qt's own
+    // options are taken, not refused.
+    void quitEndsTheRunningProgramOnly() {
+        const Run none = run({"--quit"}, environment());
+        QCOMPARE(none.exitCode, 0);
+        QVERIFY2(none.out.contains("not running"), qPrintable(none.out));
+        QVERIFY(!QFile::exists(path("runtime/hailstand.socket")));
+
+        startHailstand({"-style", "Fusion"});
+        QCOMPARE(run({"--quit"}, environment()).exitCode, 0);
+        QVERIFY(m_hailstand.waitForFinished(20000));
+        QCOMPARE(m_hailstand.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_hailstand.exitCode(), 0);
+        QVERIFY(!QFile::exists(path("runtime/hailstand.socket")));
+    }
+
     void toggleStartsTheProgramWhenNoneRuns() {
         startHailstand({"--toggle"});
         QTRY_VERIFY_WITH_TIMEOUT(pagerShown(), 20000);

@@ -25,6 +25,8 @@ QByteArray line(SingleInstance::Request request) {
         return "toggle-pager\n";
     case SingleInstance::Request::OpenSettings:
         return "open-settings\n";
+    case SingleInstance::Request::Quit:
+        return "quit\n";
     }
     return {};
 }
@@ -33,7 +35,7 @@ QByteArray line(SingleInstance::Request request) {
 std::optional<SingleInstance::Request> requestOf(const QByteArray &text) {
     for (const auto request :
          {SingleInstance::Request::OpenPager, SingleInstance::Request::TogglePager,
-          SingleInstance::Request::OpenSettings}) {
+          SingleInstance::Request::OpenSettings, SingleInstance::Request::Quit}) {
         if (text + '\n' == line(request))
             return request;
     }

@@ -13,7 +13,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // What a later start asks of the running program.
-    enum class Request { OpenPager, TogglePager, OpenSettings };
+    enum class Request { OpenPager, TogglePager, OpenSettings, Quit };
 
     enum class Claim {
         Claimed,   // this process is the one instance now

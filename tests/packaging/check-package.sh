@@ -49,6 +49,20 @@ readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-addressbook-eds.so" 
     fail "the address-book module does not link libebook"
 readelf -d "$work/stage/usr/lib/hailstand/modules/hailstand-network.so" | grep -q 'NEEDED.*libQt6Network' ||
     fail "the network module does not link Qt Network"
+# Installed stripped; the debug information is kept in the build tree by build id.
+for installed in usr/bin/hailstand usr/lib/hailstand/modules/hailstand-addressbook-eds.so \
+    usr/lib/hailstand/modules/hailstand-network.so; do
+    readelf -S "$work/stage/$installed" | grep -q '\.debug_info' && fail "$installed is not stripped"
+    build_id=$(readelf -n "$work/stage/$installed" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+    debug="$build/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+    if [ -z "$build_id" ] || ! readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info'; then
+        fail "the debug information of $installed was not kept (looked for $debug)"
+    fi
+done
+grep -q '^License: Expat' "$work/stage/usr/share/doc/hailstand/copyright" ||
+    fail "the copyright file does not grant the MIT (Expat) licence"
+grep -q '<project_license>MIT</project_license>' "$work/stage/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream data does not name the licence"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/stage/usr/bin/hailstand" --version)
 [ "$version" = "Hailstand @PROJECT_VERSION@" ] || fail "installed program says '$version'"
 

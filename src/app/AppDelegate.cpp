@@ -14,6 +14,7 @@
 #include "ui/pager/SponsorConfirmation.h"
 #include "ui/pager/SponsorStrip.h"
 #include "ui/settings/SettingsWindowController.h"
+#include "ui/shell/AboutBox.h"
 #include "ui/shell/AlertPresenter.h"
 #include "ui/shell/HotkeyAlertText.h"
 #include "ui/shell/StatusMenu.h"
@@ -106,6 +107,9 @@ void AppDelegate::createStatusMenu() {
     connect(m_statusMenu.get(), &StatusMenu::openPagerRequested, this, &AppDelegate::openPager);
     connect(m_statusMenu.get(), &StatusMenu::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_statusMenu.get(), &StatusMenu::websiteRequested, this, &AppDelegate::openWebsite);
+    m_about = std::make_unique<AboutBox>(
+        AboutBox::DataFiles{m_store.settingsPath(), m_notes.path(), m_defaults.fileName()});
+    connect(m_statusMenu.get(), &StatusMenu::aboutRequested, m_about.get(), &AboutBox::show);
     connect(m_statusMenu.get(), &StatusMenu::quitRequested, qApp, &QCoreApplication::quit);
     rebuildMenu();
 }

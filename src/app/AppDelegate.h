@@ -15,6 +15,7 @@
 #include <QObject>
 #include <memory>
 
+class AboutBox;
 class AlertPresenter;
 class FileWatcher;
 class GlobalHotkey;
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
+    std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<AlertPresenter> m_alerts;
     std::unique_ptr<FileWatcher> m_settingsWatcher;
     std::unique_ptr<FileWatcher> m_notesWatcher;

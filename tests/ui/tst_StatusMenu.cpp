@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestStatusMenu : public QObject {
@@ -27,6 +28,22 @@ private Q_SLOTS:
         QVERIFY(titles(menu).contains(QStringLiteral("Settings\u2026")));
         menu.rebuild("Ctrl+Alt+Space", true);
         QCOMPARE(titles(menu).indexOf("Hailstand website"), 2);
+    }
+
+    // The version line is not a dead grey line: it opens the About box.
+    void theVersionLineOpensTheAboutBox() {
+        StatusMenu menu;
+        menu.rebuild("Ctrl+Alt+Space", false);
+        QAction *version = nullptr;
+        for (QAction *action : menu.menu()->actions()) {
+            if (action->text().startsWith(u"Hailstand for "))
+                version = action;
+        }
+        QVERIFY(version);
+        QVERIFY(version->isEnabled());
+        QSignalSpy about(&menu, &StatusMenu::aboutRequested);
+        version->trigger();
+        QCOMPARE(about.count(), 1);
     }
 
     // Not a dark glyph that vanishes on a dark panel: a white glyph on the accent disc.

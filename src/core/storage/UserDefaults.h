@@ -20,6 +20,8 @@ public:
     void setString(const QString &key, const QString &value);
     QStringList stringList(const QString &key) const;
     void setStringList(const QString &key, const QStringList &value);
+    // The file they are kept in.
+    QString fileName() const { return m_settings->fileName(); }
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -86,7 +86,8 @@ void StatusMenu::rebuild(const QString &shortcutDisplay, bool withWebsite) {
     if (withWebsite)
         menu->addAction(QStringLiteral("Hailstand website"), this, &StatusMenu::websiteRequested);
     menu->addSeparator();
-    menu->addAction(PlatformWords::productLine())->setEnabled(false);
+    // The version line opens the About box (version, where the data lives, the licence).
+    menu->addAction(PlatformWords::productLine(), this, &StatusMenu::aboutRequested);
     QAction *quit =
         menu->addAction(QStringLiteral("Quit Hailstand"), this, &StatusMenu::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -32,6 +32,7 @@ Q_SIGNALS:
     void openPagerRequested();
     void settingsRequested();
     void websiteRequested();
+    void aboutRequested();
     void quitRequested();
 
 private:

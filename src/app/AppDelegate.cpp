@@ -17,6 +17,7 @@
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/AlertPresenter.h"
 #include "ui/shell/HotkeyAlertText.h"
+#include "ui/shell/ShellShortcuts.h"
 #include "ui/shell/StatusMenu.h"
 
 #include <QApplication>
@@ -110,6 +111,14 @@ void AppDelegate::createStatusMenu() {
     m_about = std::make_unique<AboutBox>(
         AboutBox::DataFiles{m_store.settingsPath(), m_notes.path(), m_defaults.fileName()});
     connect(m_statusMenu.get(), &StatusMenu::aboutRequested, m_about.get(), &AboutBox::show);
+    // The menu's keys work in every window of the program, as the menu says.
+    m_shellShortcuts = std::make_unique<ShellShortcuts>();
+    connect(m_shellShortcuts.get(), &ShellShortcuts::settingsRequested, this, [this] {
+        if (m_pager->isOpen())
+            m_pager->hide();
+        openSettings();
+    });
+    connect(m_shellShortcuts.get(), &ShellShortcuts::quitRequested, qApp, &QCoreApplication::quit);
     connect(m_statusMenu.get(), &StatusMenu::quitRequested, qApp, &QCoreApplication::quit);
     rebuildMenu();
 }

@@ -17,6 +17,7 @@
 
 class AboutBox;
 class AlertPresenter;
+class ShellShortcuts;
 class FileWatcher;
 class GlobalHotkey;
 class IdleTrim;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<GlobalHotkey> m_hotkey;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<AboutBox> m_about;
+    std::unique_ptr<ShellShortcuts> m_shellShortcuts;
     std::unique_ptr<AlertPresenter> m_alerts;
     std::unique_ptr<FileWatcher> m_settingsWatcher;
     std::unique_ptr<FileWatcher> m_notesWatcher;

@@ -13,6 +13,8 @@ void ElidedLabel::setText(const QString &text) {
     if (text == m_text)
         return;
     m_text = text;
+    // Read whole by a screen reader, however it is cut on screen.
+    setAccessibleName(text);
     updateGeometry();
     update();
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -90,6 +91,56 @@ private Q_SLOTS:
         QCOMPARE(f->model.stage().kind(), Stage::Kind::People);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!pager->isOpen());
+    }
+
+    // With no one to pick, everything is reachable by key: Return adds people, Tab reaches
+    // "Add people…" and the gear, Return and Space press the button that has the keyboard; the
+    // hint line says so instead of offering digits.
+    void theEmptyPagerWorksByKey_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("addsPeople");
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << "pagerField" << true;
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Enter} << "pagerField" << true;
+        QTest::newRow("Tab, Space")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Space} << "addPeople" << true;
+        QTest::newRow("Tab, Tab, Return")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << "settingsButton" << false;
+        QTest::newRow("Tab, Tab, Space")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space} << "settingsButton" << false;
+    }
+    void theEmptyPagerWorksByKey() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        QFETCH(bool, addsPeople);
+        f->store.save(AppConfig());
+        open();
+        auto *footer = pager->panel()->findChild<QLabel *>(QStringLiteral("footerHint"));
+        QVERIFY2(footer->text().startsWith(u"Return to add people"), qPrintable(footer->text()));
+        QSignalSpy addPeople(pager.get(), &PagerController::addPeopleRequested);
+        QSignalSpy settings(pager.get(), &PagerController::settingsRequested);
+        for (int i = 0; i < keys.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (i == keys.size() - 1)
+                QCOMPARE(focus->objectName(), focused);
+            QTest::keyClick(focus, Qt::Key(keys.at(i)));
+        }
+        QTRY_COMPARE(addPeople.count() + settings.count(), 1);
+        QCOMPARE(addPeople.count(), int(addsPeople));
+    }
+
+    // Where there is nothing to type (the actions), the keyboard sits on the named list, and
+    // its keys still work.
+    void theActionsListHasTheKeyboard() {
+        open();
+        QTest::keyClick(field(), Qt::Key_1);
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::Actions);
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus->objectName(), QStringLiteral("pagerList"));
+        QVERIFY(focus->accessibleName().contains(u"Person 1"));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCOMPARE(f->model.stage().kind(), Stage::Kind::People);
     }
 
     void keysOfOtherWindowsNeverReachTheModel() {

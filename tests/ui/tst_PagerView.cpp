@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -244,9 +245,11 @@ private Q_SLOTS:
         f->model.setSelected(12);
         const QRect rect = l->visualRect(l->model()->index(12, 0));
         QVERIFY(l->viewport()->rect().contains(rect));
-        // A long list takes the room down to the hint line instead of leaving it empty.
+        // A long list takes the room down to the hint line instead of leaving it empty, but for
+        // less than one row: it shows whole rows only.
         const QWidget *footer = find<QLabel>("footerHint");
-        QVERIFY(l->geometry().bottom() + 24 > footer->geometry().top());
+        QVERIFY(l->geometry().bottom() + PagerRowDelegate::personRowHeight + 24 >
+                footer->geometry().top());
 
         f->model.setStage(Stage::actions(f->model.entries().first()));
         QCOMPARE(l->height(), 3 * (PagerRowDelegate::choiceRowHeight + 2)); // short lists shrink
@@ -262,6 +265,43 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QRect last = l->visualRect(l->model()->index(9, 0));
         QVERIFY2(l->viewport()->rect().contains(last), "the tenth row is cut off");
+    }
+
+    // However long the list, no row is cut at the bottom edge: each is shown whole or not at
+    // all until scrolled to (the eleven default actions with "Notes", the people list).
+    void noRowIsCutAtTheBottom_data() {
+        QTest::addColumn<bool>("actions");
+        QTest::newRow("actions with notes") << true;
+        QTest::newRow("people") << false;
+    }
+    void noRowIsCutAtTheBottom() {
+        QFETCH(bool, actions);
+        AppConfig config = PagerFixture::people(30);
+        // Ten actions of the user's and "Notes": eleven rows, one more than there is room for.
+        config.defaultActions << PagerAction::make("Lunch?", "message", "Lunch, {firstName}?");
+        f->use(config);
+        if (actions)
+            f->model.setStage(Stage::actions(f->model.entries().first()));
+        QListView *l = list();
+        QVERIFY(l->model()->rowCount() > 10);
+        QTRY_VERIFY2(
+            [&] {
+                for (int row = 0; row < l->model()->rowCount(); ++row) {
+                    const QRect rect = l->visualRect(l->model()->index(row, 0));
+                    const QRect shown = rect.intersected(l->viewport()->rect());
+                    if (!shown.isEmpty() && shown.height() < rect.height())
+                        return false;
+                }
+                return true;
+            }(),
+            "a row is cut at the bottom edge");
+    }
+
+    // The header's title is read whole, with its name, however it is cut on screen.
+    void headerIsNamedForScreenReaders() {
+        f->model.setStage(Stage::actions(f->model.entries().first()));
+        QCOMPARE(find<ElidedLabel>("headerTitle")->accessibleName(), QStringLiteral("Person 1"));
+        QCOMPARE(list()->accessibleName(), QStringLiteral("What to do for Person 1"));
     }
 
     void longNamesEndInAnEllipsisInTheHeader() {

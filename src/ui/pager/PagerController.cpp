@@ -175,5 +175,8 @@ bool PagerController::eventFilter(QObject *watched, QEvent *event) {
     QWidget *first = focus ? focus : m_panel;
     if (watched != first || first->window() != m_panel)
         return false;
-    return m_model.handleKey(KeyMapping::toKeyPress(*static_cast<QKeyEvent *>(event)));
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    if (m_view->takeKey(key))
+        return true;
+    return m_model.handleKey(KeyMapping::toKeyPress(key));
 }

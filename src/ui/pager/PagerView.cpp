@@ -9,8 +9,11 @@
 #include "ui/pager/PagerRowDelegate.h"
 #include "ui/pager/PagerRowsModel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -53,7 +56,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back->setAccessibleName(QStringLiteral("Back"));
     m_back->setAutoRaise(true);
-    m_back->setFocusPolicy(Qt::NoFocus);
+    m_back->setFocusPolicy(Qt::TabFocus);
     m_title = new ElidedLabel;
     m_title->setObjectName(QStringLiteral("headerTitle"));
     m_title->setFont(PagerStyle::headline());
@@ -63,7 +66,8 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_gear->setToolTip(QStringLiteral("Settings"));
     m_gear->setAccessibleName(QStringLiteral("Settings"));
     m_gear->setAutoRaise(true);
-    m_gear->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, never taken by a click: the field keeps the keyboard for typing.
+    m_gear->setFocusPolicy(Qt::TabFocus);
     header->addWidget(m_logo);
     header->addWidget(m_back);
     header->addWidget(m_title, 1);
@@ -108,6 +112,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     // The list takes the room there is, up to its rows' height; the spacer below takes the rest.
     layout->addWidget(m_list, 1);
+    m_list->installEventFilter(this);
 
     m_composeHint = new QLabel(QStringLiteral("Return sends \u00B7 Esc goes back"));
     m_composeHint->setObjectName(QStringLiteral("composeHint"));
@@ -133,7 +138,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
             " padding: 5px 14px; }"
             "QPushButton:hover { background: %2; }")
             .arg(accentColour().name(), accentColour().lighter(115).name()));
-    m_addPeople->setFocusPolicy(Qt::NoFocus);
+    m_addPeople->setFocusPolicy(Qt::TabFocus);
     emptyLayout->addWidget(m_emptyText);
     emptyLayout->addWidget(m_addPeople, 0, Qt::AlignHCenter);
     layout->addWidget(m_empty);
@@ -225,10 +230,33 @@ QString PagerView::footerHint(Stage::Kind kind) {
 }
 
 void PagerView::focusField() {
+    // Where there is nothing to type, the list has the keyboard (and a name a screen reader
+    // can say); its keys still reach the pager first.
     if (m_field->isVisible())
         m_field->setFocus(Qt::OtherFocusReason);
     else
-        setFocus(Qt::OtherFocusReason);
+        m_list->setFocus(Qt::OtherFocusReason);
+}
+
+bool PagerView::offersAddPeople() const {
+    return m_empty->isVisibleTo(this) && m_addPeople->isVisibleTo(this);
+}
+
+bool PagerView::takeKey(const QKeyEvent &event) {
+    const int key = event.key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (event.modifiers() & ~(Qt::KeypadModifier))
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (button && isAncestorOf(button) && (press || key == Qt::Key_Space)) {
+        button->animateClick();
+        return true;
+    }
+    if (press && offersAddPeople()) {
+        m_addPeople->animateClick();
+        return true;
+    }
+    return false;
 }
 
 void PagerView::stageChanged() {
@@ -238,12 +266,29 @@ void PagerView::stageChanged() {
     m_logo->setVisible(people);
     m_back->setVisible(!people);
     m_title->setText(headerTitle(stage));
+    // What the list holds, in a screen reader's words.
+    switch (kind) {
+    case Stage::Kind::People:
+        m_list->setAccessibleName(QStringLiteral("Results"));
+        break;
+    case Stage::Kind::Actions:
+        m_list->setAccessibleName(QStringLiteral("What to do for ") + stage.target().name());
+        break;
+    case Stage::Kind::Meeting:
+        m_list->setAccessibleName(QStringLiteral("When to meet"));
+        break;
+    case Stage::Kind::Task:
+        m_list->setAccessibleName(QStringLiteral("When it is due"));
+        break;
+    case Stage::Kind::Compose:
+        break;
+    }
     m_field->setVisible(kind != Stage::Kind::Actions);
     m_field->setPlaceholderText(placeholder(kind));
     const QString text = people ? m_model.query() : m_model.input();
     if (m_field->text() != text)
         m_field->setText(text);
-    m_footer->setText(footerHint(kind));
+    updateFooter();
     m_composeHint->setVisible(kind == Stage::Kind::Compose);
     focusField();
 }
@@ -274,8 +319,22 @@ void PagerView::rowsChanged() {
             m_emptyText->setText(QStringLiteral("No people yet."));
         m_addPeople->setVisible(!anyone && problem.isEmpty());
     }
+    updateFooter();
     updateListHeight();
     selectionChanged();
+}
+
+void PagerView::updateFooter() {
+    // The hint line says what the keys do now: with no one to pick, Return adds people.
+    const Stage::Kind kind = m_model.stage().kind();
+    const bool nobody = kind == Stage::Kind::People && m_model.cfg().contacts.isEmpty();
+    if (nobody && m_addPeople->isVisibleTo(this))
+        m_footer->setText(QStringLiteral("Return to add people \u00B7 Tab to reach settings "
+                                         "\u00B7 Esc to close"));
+    else if (nobody)
+        m_footer->setText(QStringLiteral("Esc to close"));
+    else
+        m_footer->setText(footerHint(kind));
 }
 
 void PagerView::updateListHeight() {
@@ -287,6 +346,25 @@ void PagerView::updateListHeight() {
     const qint64 natural = qint64(m_rows->rowCount()) * (rowHeight + 2);
     m_list->setMinimumHeight(int(qMin<qint64>(natural, rowHeight + 2)));
     m_list->setMaximumHeight(int(qMin<qint64>(natural, QWIDGETSIZE_MAX)));
+    m_list->updateGeometry();
+}
+
+void PagerView::fitWholeRows() {
+    const int pitch = (m_rows->kind() == Stage::Kind::People ? PagerRowDelegate::personRowHeight
+                                                             : PagerRowDelegate::choiceRowHeight) +
+                      2;
+    const qint64 natural = qint64(m_rows->rowCount()) * pitch;
+    const int height = m_list->height();
+    if (natural <= height || height % pitch == 0 || height < pitch)
+        return;
+    // Asked after the layout has given the list its room: keep only whole rows of it.
+    m_list->setMaximumHeight(height - height % pitch);
+}
+
+bool PagerView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list && event->type() == QEvent::Resize)
+        fitWholeRows();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PagerView::selectionChanged() {

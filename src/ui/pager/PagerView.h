@@ -9,6 +9,7 @@ class ElidedLabel;
 class PagerModel;
 class PagerRowsModel;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -32,6 +33,11 @@ public:
     // Puts the keyboard into the text field (or the list, on stages without one).
     void focusField();
 
+    // Keys the view answers itself before the pager model sees them: Return, Enter and Space on
+    // a focused button of the panel (Tab reaches them), and Return where the pager has no one
+    // yet and offers "Add people…". True when the key was taken.
+    bool takeKey(const QKeyEvent &event);
+
 Q_SIGNALS:
     // The gear button was clicked.
     void settingsRequested();
@@ -50,7 +56,16 @@ private:
     void fieldEdited(const QString &text);
     void buttonClicked(int row, PagerRowDelegate::Button button);
     void updateListHeight();
+    void updateFooter();
+    // Where a long list scrolls, it shows whole rows only: the room below a partial row is
+    // left to the stretch, so no row is ever cut at the bottom edge.
+    void fitWholeRows();
+    bool offersAddPeople() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     PagerModel &m_model;
     PagerRowsModel *m_rows = nullptr;
     PagerRowDelegate *m_delegate = nullptr;

@@ -344,8 +344,11 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
                 m_versions.removeFirst();
             m_versions.append(*stamp);
             m_lastWritten = *stamp;
-            // A load of what was just written hands out these records without reading them.
-            m_last = Decoded{*stamp, config};
+            // A load of what was just written hands out these records, as a read would settle
+            // them, without reading them.
+            AppConfig settled = config;
+            ConfigCodec::normalise(settled);
+            m_last = Decoded{*stamp, std::move(settled)};
         }
     }
     return result;

@@ -6,6 +6,7 @@
 #include "platform/fake/FixedClock.h"
 #include "platform/fake/RecordingDesktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -73,6 +74,10 @@ class TestNothingLostRandomly : public QObject {
     QMap<QString, QByteArray> m_userFiles;
     QMap<QString, QString> m_typedNames;
     QMap<QString, QString> m_typedNotes;
+    // Typed, but the program said they were not saved yet: the next save that works takes them
+    // along, a kill loses them.
+    QMap<QString, QString> m_pendingNames;
+    QMap<QString, QString> m_pendingNotes;
     QString m_lastKept; // the copy kept before the last link was put in the file's place
     int m_nextAddress = 0;
     int m_nextText = 0;
@@ -84,6 +89,10 @@ class TestNothingLostRandomly : public QObject {
     int pick(int n) { return int(m_random.bounded(n)); }
 
     void step(const QString &what) { m_log << what; }
+    // The last steps, for a failure's message (the seed replays them all).
+    QString recent() const {
+        return QStringLiteral("… ") + m_log.mid(qMax(0, m_log.size() - 30)).join(u", ");
+    }
 
     // Every file the settings could be in now: the folder's, and what links point at.
     QByteArray everySettingsText() const {
@@ -115,8 +124,7 @@ class TestNothingLostRandomly : public QObject {
     // The checks, made whenever the files can be read, once the program's writes in flight
     // are done (they go on beside the steps from outside, as on a real desktop).
     void check() {
-        if (m_program)
-            m_program->settings.flush();
+        settle();
         if (!readable())
             return;
         for (const QString &path : {settingsPath(), notesPath()}) {
@@ -128,25 +136,41 @@ class TestNothingLostRandomly : public QObject {
             qDebug("%s: %s", qPrintable(m_log.value(m_log.size() - 1)), all.constData());
         for (const QString &address : std::as_const(m_addresses)) {
             QVERIFY2(all.contains(quoted(address)),
-                     qPrintable(address + QStringLiteral(" lost after: ") + m_log.join(", ")));
+                     qPrintable(address + QStringLiteral(" lost after: ") + recent()));
         }
         for (auto it = m_userFiles.cbegin(); it != m_userFiles.cend(); ++it) {
             QVERIFY2(TestFiles::read(it.key()) == it.value(),
-                     qPrintable(it.key() + QStringLiteral(" changed after: ") + m_log.join(", ")));
+                     qPrintable(it.key() + QStringLiteral(" changed after: ") + recent()));
         }
         for (auto it = m_typedNames.cbegin(); it != m_typedNames.cend(); ++it) {
             QVERIFY2(all.contains(quoted(it.value())),
-                     qPrintable(it.value() + QStringLiteral(" lost after: ") + m_log.join(", ")));
+                     qPrintable(it.value() + QStringLiteral(" lost after: ") + recent()));
         }
         QByteArray notes;
         for (const QString &name : QDir(folderPath()).entryList(QDir::Files | QDir::System)) {
             if (name.startsWith(u"notes.json"))
                 notes += TestFiles::read(folderPath() + u'/' + name);
         }
+        if (qEnvironmentVariableIsSet("HAILSTAND_SHOW_FILES"))
+            qDebug("%s: notes %s", qPrintable(m_log.value(m_log.size() - 1)), notes.constData());
         for (auto it = m_typedNotes.cbegin(); it != m_typedNotes.cend(); ++it) {
             QVERIFY2(notes.contains(quoted(it.value())),
-                     qPrintable(it.value() + QStringLiteral(" lost after: ") + m_log.join(", ")));
+                     qPrintable(it.value() + QStringLiteral(" lost after: ") + recent()));
         }
+    }
+
+    // Lets the program finish its writes and hear how they went, as its event loop would.
+    void settle() {
+        if (!m_program)
+            return;
+        m_program->settings.flush();
+        QCoreApplication::processEvents();
+    }
+
+    static void confirm(QMap<QString, QString> &pending, QMap<QString, QString> &saved) {
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+            saved.insert(it.key(), it.value());
+        pending.clear();
     }
 
     // Steps of the user with the program.
@@ -163,8 +187,13 @@ class TestNothingLostRandomly : public QObject {
         if (!m_program)
             return;
         step(killed ? QStringLiteral("kill") : QStringLiteral("quit"));
-        if (!killed)
-            m_program->notes.saveNow(); // a kill skips it: every note typed here is saved already
+        if (!killed && m_program->notes.saveNow())
+            confirm(m_pendingNotes, m_typedNotes);
+        m_program->settings.flush();
+        if (!killed && m_program->store.lastSave())
+            confirm(m_pendingNames, m_typedNames);
+        m_pendingNotes.clear();
+        m_pendingNames.clear();
         m_program.reset();
     }
 
@@ -200,10 +229,9 @@ class TestNothingLostRandomly : public QObject {
         step(QStringLiteral("type ") + person.name);
         model.setContact(i, person);
         model.flush();
-        if (m_program->store.lastSave()) {
-            m_typedNames.insert(person.email, person.name);
-            m_addresses.insert(person.email);
-        }
+        m_pendingNames.insert(person.email, person.name);
+        if (m_program->store.lastSave())
+            confirm(m_pendingNames, m_typedNames);
     }
 
     void importPeople() {
@@ -216,8 +244,10 @@ class TestNothingLostRandomly : public QObject {
         step(QStringLiteral("import ") + address);
         model.setCfg(cfg);
         model.flush();
-        if (m_program->store.lastSave())
+        if (m_program->store.lastSave()) {
             m_addresses.insert(address);
+            confirm(m_pendingNames, m_typedNames);
+        }
     }
 
     void typeANote() {
@@ -229,8 +259,11 @@ class TestNothingLostRandomly : public QObject {
         const QString text = QStringLiteral("Note %1").arg(++m_nextText);
         step(QStringLiteral("note ") + text);
         notes.set(key, text);
+        if (!notes.readProblem().isEmpty())
+            return; // not taken, and said so
+        m_pendingNotes.insert(key, text);
         if (notes.saveNow())
-            m_typedNotes.insert(key, text);
+            confirm(m_pendingNotes, m_typedNotes);
     }
 
     // Steps from outside.
@@ -361,6 +394,8 @@ class TestNothingLostRandomly : public QObject {
         m_userFiles.clear();
         m_typedNames.clear();
         m_typedNotes.clear();
+        m_pendingNames.clear();
+        m_pendingNotes.clear();
         m_lastKept.clear();
         // A user with people, as the program finds them.
         QByteArray people;

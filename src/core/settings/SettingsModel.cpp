@@ -128,6 +128,13 @@ void SettingsModel::chooseHotkey(const QString &shortcut) {
 
 void SettingsModel::reload() {
     m_writer.waitForIdle();
+    if (!m_saveProblem.isEmpty() && m_readProblem.isEmpty()) {
+        // Changes the file has not taken yet are not dropped for the file's version: they are
+        // tried again (a version someone else wrote meanwhile is kept beside it).
+        m_writer.save(m_cfg, m_base);
+        Q_EMIT cfgChanged();
+        return;
+    }
     const ConfigStore::Loaded loaded = m_store.loadVersion();
     take(loaded.config, loaded.version, loaded.failure);
     // Written back only when the file is not as the program wrote it (missing, or edited by
@@ -145,6 +152,10 @@ void SettingsModel::flush() {
 
 void SettingsModel::follow(const AppConfig &cfg) {
     const bool wasUnread = !m_readProblem.isEmpty();
+    // Changes the file has not taken yet are the user's: they stay until a save takes them
+    // (and keeps the file's version beside it), rather than giving way to the file's.
+    if (!wasUnread && !m_saveProblem.isEmpty())
+        return;
     take(cfg, m_store.lastLoadVersion(), m_store.readFailure());
     if (wasUnread && m_readProblem.isEmpty())
         Q_EMIT cfgChanged(); // what is shown was not the user's: show theirs now

@@ -51,7 +51,7 @@ public:
 
     // Reads the settings file again, and writes it back normalised unless it is as the program
     // wrote it; waits for writes still on their way first, so that it reads what this program
-    // wrote last.
+    // wrote last. Changes not saved yet are kept and tried again instead.
     void reload();
     // Returns once every change so far is on disk.
     void flush();
@@ -60,6 +60,7 @@ public:
     // one copy of the people instead of the one it started with beside the new one. Nothing
     // is announced, unless the configuration held could not be read: whoever shows the settings
     // reloads them anyway. The version, and any failure, are those of the store's last load.
+    // While a change could not be saved, the change stays and the file's version is not taken.
     void follow(const AppConfig &cfg);
 
     // Why the latest change could not be written to the settings file; empty once a write

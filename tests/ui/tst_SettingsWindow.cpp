@@ -94,6 +94,43 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
     }
 
+    // Wherever the keyboard is in the window, Esc and Ctrl+W close it; the next showing brings
+    // back the same window.
+    void escapeAndCtrlWCloseTheWindow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeyCombination>("keys");
+        const std::tuple<SettingsView::Tab, const char *, const char *> places[] = {
+            {SettingsView::Tab::General, "General", "shortcut"},
+            {SettingsView::Tab::General, "General", "myName"},
+            {SettingsView::Tab::People, "People", "peopleList"},
+            {SettingsView::Tab::Groups, "Groups", "groupList"},
+            {SettingsView::Tab::Messages, "Messages", "actions"},
+        };
+        for (const auto &[tab, tabName, focus] : places) {
+            for (const auto &[keyName, keys] :
+                 {std::pair("Esc", QKeyCombination(Qt::Key_Escape)),
+                  std::pair("Ctrl+W", QKeyCombination(Qt::CTRL | Qt::Key_W))})
+                QTest::addRow("%s %s, %s", tabName, focus, keyName)
+                    << int(tab) << QString::fromLatin1(focus) << keys;
+        }
+    }
+    void escapeAndCtrlWCloseTheWindow() {
+        QFETCH(int, tab);
+        QFETCH(QString, focus);
+        QFETCH(QKeyCombination, keys);
+        open(SettingsView::Tab(tab));
+        QVERIFY(QTest::qWaitForWindowActive(window->view()));
+        auto *target = window->view()->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+        QVERIFY(!window->view()->isVisible());
+        open(SettingsView::Tab(tab));
+        QVERIFY(window->view()->isVisible());
+    }
+
     void showReadsTheFileAgainAndWritesItBack() {
         open();
         f->settings.flush(); // the hand edit comes after the window's own write

@@ -303,7 +303,7 @@ private Q_SLOTS:
 
         chosenFile = windows;
         tab()->importWindows();
-        QCOMPARE(tab()->message(), QStringLiteral("Imported 1 people and 1 groups."));
+        QCOMPARE(tab()->message(), QStringLiteral("Imported 1 person and 1 group."));
         QVERIFY(find<QLabel>("importMessage")->isVisible());
         QCOMPARE(find<QLabel>("importMessage")->text(), tab()->message());
         QCOMPARE(people().size(), 2);

@@ -1,5 +1,6 @@
 #include "ui/settings/PeopleTab.h"
 
+#include "core/config/CountText.h"
 #include "core/config/WindowsImport.h"
 #include "core/contacts/VCardReader.h"
 #include "core/settings/PeopleEdits.h"
@@ -270,9 +271,8 @@ void PeopleTab::importWindows() {
         return;
     }
     m_model.setCfg(std::move(cfg));
-    setMessage(QStringLiteral("Imported ") + QString::number(counts->people) +
-               QStringLiteral(" people and ") + QString::number(counts->groups) +
-               QStringLiteral(" groups."));
+    setMessage(QStringLiteral("Imported ") + CountText::people(counts->people) +
+               QStringLiteral(" and ") + CountText::groups(counts->groups) + QLatin1Char('.'));
 }
 
 void PeopleTab::setMessage(const QString &message) {

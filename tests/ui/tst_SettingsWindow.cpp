@@ -191,26 +191,54 @@ private Q_SLOTS:
         QCOMPARE(box->currentText(), QStringLiteral("Ctrl+Shift+Space"));
     }
 
-    void meetingLengthStepsWithinItsBounds_data() {
+    // The stepper shows what the file holds and steps a quarter of an hour from there, by key;
+    // a step that would leave 5–1,440 minutes does nothing.
+    void meetingLengthStepsFromWhatIsStored_data() {
         QTest::addColumn<int>("start");
-        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("expected");
-        QTest::newRow("up") << 30 << 1 << 45;
-        QTest::newRow("down") << 30 << -1 << 15;
-        QTest::newRow("not above 120") << 120 << 1 << 120;
-        QTest::newRow("not below 15") << 15 << -1 << 15;
+        QTest::newRow("up") << 30 << int(Qt::Key_Up) << 45;
+        QTest::newRow("down") << 30 << int(Qt::Key_Down) << 15;
+        QTest::newRow("down from a length off the steps") << 200 << int(Qt::Key_Down) << 185;
+        QTest::newRow("up from a length off the steps") << 200 << int(Qt::Key_Up) << 215;
+        QTest::newRow("down to the shortest") << 20 << int(Qt::Key_Down) << 5;
+        QTest::newRow("no part step down") << 10 << int(Qt::Key_Down) << 10;
+        QTest::newRow("no part step up") << 1430 << int(Qt::Key_Up) << 1430;
+        QTest::newRow("not above a day") << 1440 << int(Qt::Key_Up) << 1440;
     }
-    void meetingLengthStepsWithinItsBounds() {
+    void meetingLengthStepsFromWhatIsStored() {
         QFETCH(int, start);
-        QFETCH(int, steps);
+        QFETCH(int, key);
         QFETCH(int, expected);
         writeFile(QStringLiteral(R"({"MeetingMinutes": %1})").arg(start).toUtf8());
         open();
         auto *stepper = find<QSpinBox>("meetingMinutes");
         QCOMPARE(stepper->text(), QStringLiteral("Meeting length: %1 minutes").arg(start));
-        stepper->stepBy(steps);
+        QTest::keyClick(stepper, Qt::Key(key));
         QCOMPARE(stepper->value(), expected);
         QCOMPARE(file()["MeetingMinutes"].toInt(), expected);
+    }
+
+    void aTypedMeetingLengthIsTakenAsItIs_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("off the steps") << "200" << 200;
+        QTest::newRow("short") << "7" << 7;
+        QTest::newRow("past a day: the last digit is refused") << "2000" << 200;
+        QTest::newRow("shorter than the file keeps") << "4" << 30;
+    }
+    void aTypedMeetingLengthIsTakenAsItIs() {
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        open();
+        auto *stepper = find<QSpinBox>("meetingMinutes");
+        stepper->setFocus();
+        stepper->selectAll();
+        QTest::keyClicks(stepper, typed);
+        QTest::keyClick(stepper, Qt::Key_Return);
+        QCOMPARE(stepper->value(), expected);
+        QCOMPARE(file()["MeetingMinutes"].toInt(), expected);
+        QCOMPARE(f->store.load().meetingMinutes, expected); // and read back as it was stored
     }
 
     void switchesPickersAndTheLoginItem() {

@@ -5,6 +5,7 @@
 #include "core/settings/SettingsModel.h"
 #include "ui/Glyphs.h"
 #include "ui/PlatformWords.h"
+#include "ui/settings/MeetingStepper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -110,13 +109,8 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     for (const auto &[shown, stored] : kLinkSchemes)
         m_linkScheme->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
     sendingForm->addRow(QStringLiteral("Open Teams with"), m_linkScheme);
-    m_meeting = new QSpinBox;
+    m_meeting = new MeetingStepper;
     m_meeting->setObjectName(QStringLiteral("meetingMinutes"));
-    m_meeting->setRange(minMeetingMinutes, maxMeetingMinutes);
-    m_meeting->setSingleStep(meetingStep);
-    m_meeting->setPrefix(QStringLiteral("Meeting length: "));
-    m_meeting->setSuffix(QStringLiteral(" minutes"));
-    m_meeting->setKeyboardTracking(false);
     sendingForm->addRow(m_meeting);
     layout->addWidget(sending);
 
@@ -163,7 +157,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         cfg.linkScheme = m_linkScheme->itemData(index).toString();
         m_model.setCfg(std::move(cfg));
     });
-    connect(m_meeting, &QSpinBox::valueChanged, this, [this](int minutes) {
+    connect(m_meeting, &MeetingStepper::valueChanged, this, [this](int minutes) {
         AppConfig cfg = m_model.cfg();
         cfg.meetingMinutes = minutes;
         m_model.setCfg(std::move(cfg));
@@ -184,7 +178,7 @@ void GeneralTab::refresh() {
         const QSignalBlocker blocker(m_linkScheme);
         m_linkScheme->setCurrentIndex(m_linkScheme->findData(cfg.linkScheme));
     }
-    setQuietly(m_meeting, int(std::clamp<qint64>(cfg.meetingMinutes, INT_MIN, INT_MAX)));
+    m_meeting->showMinutes(cfg.meetingMinutes);
     showPermission();
 }
 

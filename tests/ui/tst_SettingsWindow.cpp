@@ -14,12 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -165,6 +167,150 @@ private Q_SLOTS:
         QTest::keyClicks(find<QLineEdit>("myName"), "e");
         QTRY_VERIFY(problem->isHidden());
         QCOMPARE(file()["MyName"].toString(), QStringLiteral("Anne"));
+    }
+
+    // Keyboard walks through the lists of the tabs, on three people, two groups and three
+    // options.
+
+    void writeLists() {
+        writeFile(R"({"Contacts": [{"Name": "Ann", "Email": "ann@x.org"},
+                                   {"Name": "Bob", "Email": "bob@x.org"},
+                                   {"Name": "Cy", "Email": "cy@x.org"}],
+                      "Groups": [{"Name": "Ops", "Members": ["ann@x.org"]},
+                                 {"Name": "Design", "Members": []}],
+                      "DefaultActions": [{"Label": "Hello", "Type": "message", "Text": "Hi"},
+                                         {"Label": "Ring", "Type": "call"},
+                                         {"Label": "Chat", "Type": "chat"}]})");
+    }
+    // The names of one list of the file, in order.
+    QStringList namesIn(const char *list) {
+        const char *key = qstrcmp(list, "DefaultActions") == 0 ? "Label" : "Name";
+        QStringList names;
+        for (const QJsonValue &entry : file()[QLatin1String(list)].toArray())
+            names << entry.toObject()[QLatin1String(key)].toString();
+        return names;
+    }
+    // Opens a tab and gives the keyboard to one of its widgets, as Tab would.
+    QWidget *keyboardTo(SettingsView::Tab tab, const QString &name) {
+        open(tab);
+        if (!QTest::qWaitForWindowActive(window->view()))
+            return nullptr;
+        auto *widget = window->view()->findChild<QWidget *>(name);
+        if (!widget)
+            return nullptr;
+        widget->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == widget ? widget : nullptr;
+    }
+
+    void listKeys_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("key"); // in the file
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "peopleList"
+                                << "Contacts" << true;
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "groupList"
+                                << "Groups" << false;
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "actions"
+                                  << "DefaultActions" << true;
+    }
+    // Delete removes the selected row and leaves the keyboard on the row now in its place;
+    // Alt+Up and Alt+Down move the selected row where the order counts, and it stays selected.
+    void listKeys() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, key);
+        QFETCH(bool, ordered);
+        writeLists();
+        auto *view = qobject_cast<QAbstractItemView *>(keyboardTo(SettingsView::Tab(tab), list));
+        QVERIFY(view);
+        const QByteArray fileKey = key.toLatin1();
+        const QStringList before = namesIn(fileKey);
+
+        QTest::keyClick(view, Qt::Key_Home);
+        if (ordered) {
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier); // already last
+            QCOMPARE(namesIn(fileKey), (QStringList{before[1], before[2], before[0]}));
+            QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
+            QCOMPARE(namesIn(fileKey), (QStringList{before[1], before[0], before[2]}));
+            QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(view->selectionModel()->selectedRows().first().row(), 1);
+        } else {
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier); // no order to change
+            QCOMPARE(namesIn(fileKey), before);
+            QTest::keyClick(view, Qt::Key_Home);
+        }
+        const QStringList order = namesIn(fileKey);
+        const int selected = view->selectionModel()->selectedRows().first().row();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QStringList expected = order;
+        expected.removeAt(selected);
+        QCOMPARE(namesIn(fileKey), expected);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(view->currentIndex().row(), std::min<int>(selected, expected.size() - 1));
+        QTest::keyClick(view, Qt::Key_Delete); // nothing is selected: nothing goes
+        QCOMPARE(namesIn(fileKey), expected);
+    }
+
+    void newRowsTakeTheKeyboard_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "addPerson"
+                                << "Contacts";
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "addGroup"
+                                << "Groups";
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "addMessage"
+                                  << "DefaultActions";
+    }
+    // After "+" or "Add message", typing names the new row.
+    void newRowsTakeTheKeyboard() {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        writeLists();
+        QWidget *add = keyboardTo(SettingsView::Tab(tab), button);
+        QVERIFY(add);
+        const qsizetype before = namesIn(key.toLatin1()).size();
+        QTest::keyClick(add, Qt::Key_Space);
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing != add);
+        QTest::keyClicks(typing, "Zed");
+        QCOMPARE(namesIn(key.toLatin1()).size(), before + 1);
+        QCOMPARE(namesIn(key.toLatin1()).last(), QStringLiteral("Zed"));
+    }
+
+    void listsShowWhereTheKeyboardIs_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "peopleList";
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "groupList";
+        QTest::newRow("members") << int(SettingsView::Tab::Groups) << "members";
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "actions";
+    }
+    // Tabbing into a list puts a visible cursor on a row without picking it.
+    void listsShowWhereTheKeyboardIs() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        writeLists();
+        open(SettingsView::Tab(tab));
+        if (list == u"members")
+            window->view()->groups()->select(0);
+        auto *view = qobject_cast<QAbstractItemView *>(keyboardTo(SettingsView::Tab(tab), list));
+        QVERIFY(view);
+        const QModelIndexList selectedBefore = view->selectionModel()->selectedRows();
+        QVERIFY(view->currentIndex().isValid());
+        QCOMPARE(view->selectionModel()->selectedRows(), selectedBefore);
+        const QRect row = view->visualRect(view->currentIndex());
+        const QImage focused = view->viewport()->grab(row).toImage();
+        find<QTabWidget>("settingsTabs")->tabBar()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!view->hasFocus());
+        const QImage unfocused = view->viewport()->grab(row).toImage();
+        QVERIFY(focused != unfocused);
     }
 
     // General tab.
@@ -368,6 +514,28 @@ private Q_SLOTS:
         Q_EMIT find<QComboBox>("sendMode")->activated(1);
         team = file()["Groups"].toArray()[0].toObject();
         QCOMPARE(team["SendMode"].toString(), QStringLiteral("individual"));
+    }
+
+    void aGroupRowCountsItsMembers_data() {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << 0 << "0 people";
+        QTest::newRow("one") << 1 << "1 person";
+        QTest::newRow("two") << 2 << "2 people";
+    }
+    void aGroupRowCountsItsMembers() {
+        QFETCH(int, members);
+        QFETCH(QString, expected);
+        QJsonArray addresses;
+        for (int i = 0; i < members; ++i)
+            addresses.append(QStringLiteral("p%1@x.org").arg(i));
+        writeFile(
+            QJsonDocument(QJsonObject{{"Groups", QJsonArray{QJsonObject{{"Name", "Team"},
+                                                                        {"Members", addresses}}}}})
+                .toJson());
+        open(SettingsView::Tab::Groups);
+        QCOMPARE(find<QListWidget>("groupList")->item(0)->data(Qt::AccessibleDescriptionRole),
+                 QVariant(expected));
     }
 
     void withoutPeopleTheMembersSectionSaysWhatToDo() {

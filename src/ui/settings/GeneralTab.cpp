@@ -89,6 +89,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     sendingForm->addRow(m_autoSend);
     auto *permission = new QHBoxLayout;
     m_permissionIcon = new QLabel;
+    m_permissionIcon->setObjectName(QStringLiteral("permissionIcon"));
     m_permissionText = new QLabel;
     m_permissionText->setObjectName(QStringLiteral("permission"));
     m_permissionText->setWordWrap(true);
@@ -205,6 +206,9 @@ void GeneralTab::showPermission() {
         Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
                      colour, 16)
             .pixmap(16, 16));
+    // The icon says the same as the text, in a word, to a screen reader.
+    m_permissionIcon->setAccessibleName(allowed ? QStringLiteral("Permission granted")
+                                                : QStringLiteral("Permission missing"));
     m_permissionText->setText(allowed ? PlatformWords::keyboardAllowed()
                                       : PlatformWords::keyboardMissing());
     QPalette palette = m_permissionText->palette();

@@ -1,5 +1,7 @@
 #include "ui/settings/TwoLineRowDelegate.h"
 
+#include "ui/settings/FocusFrameDelegate.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -43,6 +45,7 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                           QFontMetrics(caption).elidedText(detail, Qt::ElideRight, box.width()));
     }
     painter->restore();
+    FocusFrameDelegate::paintFrame(painter, opt);
 }
 
 QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {

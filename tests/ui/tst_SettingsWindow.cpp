@@ -423,6 +423,22 @@ private Q_SLOTS:
         QVERIFY(again->isHidden());
     }
 
+    // At the window's first size, on a session that does not let the program press keys, the
+    // two lines of the permission row are shown whole, inside the window.
+    void thePermissionRowIsNotCutAtTheFirstSize() {
+        f->desktop.trusted = false;
+        open();
+        auto *text = find<QLabel>("permission");
+        QTRY_VERIFY(text->isVisible());
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 high, needs %2")
+                                .arg(text->height())
+                                .arg(text->heightForWidth(text->width()))));
+        const QRect inWindow(text->mapTo(window->view(), QPoint()), text->size());
+        QVERIFY(window->view()->rect().contains(inWindow));
+        QVERIFY(text->visibleRegion().boundingRect() == text->rect());
+    }
+
     void theWebPageLinkShowsItsHost() {
         window = std::make_unique<SettingsWindowController>(
             f->settings, login, f->desktop, addressBook, "https://example.org/hailstand");

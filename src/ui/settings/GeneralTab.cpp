@@ -87,7 +87,11 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         new QCheckBox(QStringLiteral("Send messages automatically (press Return in Teams for me)"));
     m_autoSend->setObjectName(QStringLiteral("autoSend"));
     sendingForm->addRow(m_autoSend);
-    auto *permission = new QHBoxLayout;
+    // The row is a widget of its own: the form gives a nested layout its plain height, which
+    // cuts the text when it wraps to a second line.
+    auto *permissionRow = new QWidget;
+    auto *permission = new QHBoxLayout(permissionRow);
+    permission->setContentsMargins(0, 0, 0, 0);
     m_permissionIcon = new QLabel;
     m_permissionIcon->setObjectName(QStringLiteral("permissionIcon"));
     m_permissionText = new QLabel;
@@ -101,7 +105,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     permission->addWidget(m_permissionText, 1);
     permission->addWidget(m_allow);
     permission->addWidget(m_checkAgain);
-    sendingForm->addRow(permission);
+    sendingForm->addRow(permissionRow);
     sendingForm->addRow(
         caption(QStringLiteral("Without this permission, Hailstand opens the chat "
                                "with your message typed in and you press Return.")));

@@ -112,6 +112,9 @@ private:
 MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
+    // The rows' fields, for screen readers; before the list exists, whose interface is kept
+    // once made.
+    MessagesListAccessible::install();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     auto *caption = new QLabel(QStringLiteral(
@@ -149,7 +152,6 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     layout->addLayout(buttons);
 
     setFocusProxy(m_list);
-    MessagesListAccessible::install(); // the rows' fields, for screen readers
 
     connect(remove, &QAction::triggered, this, &MessagesTab::deleteSelected);
     connect(addMessage, &QPushButton::clicked, this, [this] {

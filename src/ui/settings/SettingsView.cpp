@@ -28,6 +28,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     layout->setContentsMargins(16, 16, 16, 16);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Settings"));
     layout->addWidget(m_tabs);
 
     // A change the settings file did not take is said where the user edits; the edits stay and

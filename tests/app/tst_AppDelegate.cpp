@@ -130,8 +130,9 @@ private Q_SLOTS:
         m_files.failReads = false;
         m_delegate->openPager();
         QCOMPARE(m_delegate->pager().view()->findChild<QLabel *>("emptyText")->isVisible(), false);
-        QCOMPARE(m_delegate->settings().cfg().contacts.size(),
-                 0); // the window still shows its copy
+        // What the window showed was not the user's: it takes the people the pager read at once.
+        QCOMPARE(m_delegate->settings().cfg().contacts.value(0).name, QStringLiteral("Ann Lee"));
+        QVERIFY(m_delegate->settings().readProblem().isEmpty());
         m_delegate->openSettings();
         QCOMPARE(m_delegate->settings().cfg().contacts.value(0).name, QStringLiteral("Ann Lee"));
     }

@@ -2,6 +2,7 @@
 
 #include "core/config/CountText.h"
 #include "core/settings/SettingsModel.h"
+#include "ui/TextElision.h"
 #include "ui/settings/FocusFrameDelegate.h"
 #include "ui/settings/RowKeys.h"
 
@@ -56,7 +57,7 @@ public:
         painter->save();
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                          opt.fontMetrics.elidedText(name, Qt::ElideRight, box.width()));
+                          TextElision::elideRight(opt.fontMetrics, name, box.width()));
         painter->setFont(caption(opt.font));
         painter->setPen(
             opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));

@@ -85,6 +85,34 @@ private Q_SLOTS:
         QCOMPARE(model.status(), Status::Ready);
     }
 
+    // "Select all" ticks what the search shows, in one announcement, and leaves the ticks of
+    // hidden candidates as they were.
+    void tickingEveryShownCandidate() {
+        ContactsPickerModel model({}, QLocale::c());
+        model.load(m_book);
+        QTRY_COMPARE(model.status(), Status::Ready);
+        const QList<Contact> all = model.all(); // Ann, Bo, Kay, Zoe
+        QSignalSpy announced(&model, &ContactsPickerModel::chosenChanged);
+        QCOMPARE(model.shownTicks(), ContactsPickerModel::ShownTicks::None);
+
+        model.setSearch("@x.org"); // hides Bo
+        model.setShownChosen(true);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(names(model.chosenPeople()), (QStringList{"Ann Lee", "Kay Known", "Zoe Ray"}));
+        QCOMPARE(model.shownTicks(), ContactsPickerModel::ShownTicks::All);
+        model.setShownChosen(true); // nothing new
+        QCOMPARE(announced.count(), 1);
+
+        model.setSearch("");
+        QCOMPARE(model.shownTicks(), ContactsPickerModel::ShownTicks::Some);
+        model.setSearch("a"); // Ann, Kay, Zoe Ray
+        model.setChosen(all[1], true);
+        model.setShownChosen(false);
+        QCOMPARE(names(model.chosenPeople()), QStringList{"Bo Ek"});
+        model.setSearch("nobody"); // nothing shown: nothing to tick
+        QCOMPARE(model.shownTicks(), ContactsPickerModel::ShownTicks::None);
+    }
+
     void statusWhenThereIsNothingToOffer_data() {
         QTest::addColumn<AddressBookResult>("answer");
         QTest::addColumn<int>("status");

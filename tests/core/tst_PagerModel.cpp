@@ -749,7 +749,7 @@ private Q_SLOTS:
             QTest::addRow("person, %s", type) << "Kim Knox" << type << QStringList{"close", person};
         QTest::newRow("group notes still open")
             << "Ghosts"
-            << "note" << QStringList{"close", "notes:g:ghosts|Ghosts|Group \u00B7 1 people"};
+            << "note" << QStringList{"close", "notes:g:ghosts|Ghosts|Group \u00B7 1 person"};
         QTest::newRow("person notes still open")
             << "Kim Knox"
             << "note" << QStringList{"close", "notes:p:kim.x.com|Kim Knox|Intern"};
@@ -779,7 +779,7 @@ private Q_SLOTS:
         p.model->run(PagerAction::make("Notes", "note"), Target::group(cfg.groups[0]));
         QCOMPARE(p.events,
                  (QStringList{"close", "notes:p:ann@x.com|Ann Archer|Engineer", "close",
-                              "notes:g:night shift| Night Shift |Group \u00B7 1 people"}));
+                              "notes:g:night shift| Night Shift |Group \u00B7 1 person"}));
     }
 
     void taskMessages_data() {

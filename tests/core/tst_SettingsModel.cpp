@@ -181,6 +181,76 @@ private Q_SLOTS:
         QCOMPARE(written()["Groups"].toArray()[0].toObject()["Name"].toString(), "Renamed");
     }
 
+    // One place up or down, as the lists' Alt+Up and Alt+Down move a row; a move off either end
+    // changes nothing and writes nothing.
+    void movingOnePlace_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<qint64>("by");
+        QTest::addColumn<qint64>("to"); // -1: nothing moves
+        QTest::newRow("person up") << "people" << qint64(1) << qint64(-1) << qint64(0);
+        QTest::newRow("person down") << "people" << qint64(1) << qint64(1) << qint64(2);
+        QTest::newRow("first person up") << "people" << qint64(0) << qint64(-1) << qint64(-1);
+        QTest::newRow("last person down") << "people" << qint64(2) << qint64(1) << qint64(-1);
+        QTest::newRow("no such person") << "people" << qint64(3) << qint64(-1) << qint64(-1);
+        QTest::newRow("action up") << "actions" << qint64(8) << qint64(-1) << qint64(7);
+        QTest::newRow("action down") << "actions" << qint64(0) << qint64(1) << qint64(1);
+        QTest::newRow("last action down") << "actions" << qint64(8) << qint64(1) << qint64(-1);
+        QTest::newRow("no such action") << "actions" << qint64(-1) << qint64(1) << qint64(-1);
+    }
+    void movingOnePlace() {
+        QFETCH(QString, list);
+        QFETCH(qint64, index);
+        QFETCH(qint64, by);
+        QFETCH(qint64, to);
+        f->settings.setCfg(PagerFixture::people(3));
+        const AppConfig before = f->settings.cfg();
+        QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
+        const bool people = list == u"people";
+        const auto moved =
+            people ? f->settings.movePerson(index, by) : f->settings.moveAction(index, by);
+        if (to < 0) {
+            QCOMPARE(moved, std::nullopt);
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(f->settings.cfg(), before);
+            return;
+        }
+        QCOMPARE(moved, std::optional<qint64>(to));
+        QCOMPARE(changes.count(), 1);
+        if (people) {
+            QList<Contact> expected = before.contacts;
+            expected.move(index, to);
+            QCOMPARE(f->settings.cfg().contacts, expected);
+            QCOMPARE(written()["Contacts"].toArray()[to].toObject()["Email"].toString(),
+                     before.contacts[index].email);
+        } else {
+            QList<PagerAction> expected = before.defaultActions;
+            expected.move(index, to);
+            QCOMPARE(f->settings.cfg().defaultActions, expected);
+            QCOMPARE(written()["DefaultActions"].toArray()[to].toObject()["Label"].toString(),
+                     before.defaultActions[index].label);
+        }
+    }
+
+    void removingAPersonOrAGroup() {
+        AppConfig cfg = PagerFixture::people(2);
+        cfg.groups = {ContactGroup{"Team", {}, {}, {"P1@example.org", "p2@example.org"}, {}, {}},
+                      ContactGroup{"Ops", {}, {}, {}, {}, {}}};
+        f->settings.setCfg(cfg);
+        QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
+        QVERIFY(!f->settings.removePerson(2));
+        QVERIFY(!f->settings.removeGroup(-1));
+        QCOMPARE(changes.count(), 0);
+
+        QVERIFY(f->settings.removePerson(0)); // and from the groups, in any letter case
+        QCOMPARE(f->settings.cfg().contacts.size(), 1);
+        QCOMPARE(f->settings.cfg().groups[0].members, QStringList{"p2@example.org"});
+        QVERIFY(f->settings.removeGroup(0));
+        QCOMPARE(written()["Groups"].toArray().size(), 1);
+        QCOMPARE(written()["Groups"].toArray()[0].toObject()["Name"].toString(), "Ops");
+        QCOMPARE(changes.count(), 2);
+    }
+
     void aChosenShortcutIsStoredAndAnnouncedOnce() {
         QSignalSpy announced(&f->settings, &SettingsModel::hotkeyChanged);
         f->settings.chooseHotkey("Ctrl+Shift+Space");

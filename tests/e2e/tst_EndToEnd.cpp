@@ -228,6 +228,67 @@ private Q_SLOTS:
                                 "%20"));
     }
 
+    // The README's first hour, by keys alone: from no settings at all, three people, a group
+    // and a message, and then a person paged with that message.
+    void theFirstHourByKeysAlone() {
+        startHailstand();
+        const QString settings = path("data/Hailstand/settings.json");
+        const auto list = [&](const char *key) {
+            return TestFiles::readObject(settings)[QLatin1String(key)].toArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 10000);
+        key("Return"); // the welcome's OK
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
+                                  10000);
+
+        // People: "+" puts the keyboard in the new person's name; back to "+" past the editor's
+        // name, "Import" and "−".
+        key("ctrl+Tab Tab space");
+        const QStringList people[] = {{"Ann Lee", "ann@example.org"},
+                                      {"Bob Marsh", "bob@example.org"},
+                                      {"Dev Patel", "dev@example.org"}};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                key("shift+Tab shift+Tab shift+Tab shift+Tab space");
+            QTRY_COMPARE_WITH_TIMEOUT(list("Contacts").size(), i + 1, 5000);
+            type(people[i][0]);
+            key("Tab");
+            type(people[i][1]);
+            QTRY_COMPARE_WITH_TIMEOUT(list("Contacts")[i].toObject()["Email"].toString(),
+                                      people[i][1], 5000);
+            QCOMPARE(list("Contacts")[i].toObject()["Name"].toString(), people[i][0]);
+        }
+
+        // Groups: "+", its name, then Ann and Dev as members.
+        key("ctrl+Tab Tab space");
+        QTRY_COMPARE_WITH_TIMEOUT(list("Groups").size(), 1, 5000);
+        type("Design");
+        key("Tab Tab space Down Down space");
+        QTRY_COMPARE_WITH_TIMEOUT(list("Groups")[0].toObject()["Members"],
+                                  QJsonValue(QJsonArray{"ann@example.org", "dev@example.org"}),
+                                  5000);
+        QCOMPARE(list("Groups")[0].toObject()["Name"].toString(), QStringLiteral("Design"));
+
+        // Messages: "Add message", its label typed straight away.
+        key("ctrl+Tab Tab space");
+        QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions").size(), 10, 5000);
+        type("Standup");
+        QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions")[9].toObject()["Label"].toString(),
+                                  QStringLiteral("Standup"), 5000);
+        key("Escape");
+        QTRY_VERIFY_WITH_TIMEOUT(activeWindowName() != u"Hailstand Settings", 10000);
+
+        // Paging Bob with the new message, the tenth option.
+        openPager();
+        type("bob");
+        key("1");
+        key("0");
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral("link msteams:/l/chat/0/0?users=bob@example.org"
+                                "&message=Hi%20Bob%2C%20"));
+    }
+
     void firstRunStoresTheFlagBeforeWelcoming() {
         startHailstand();
         const QString settings = path("data/Hailstand/settings.json");

@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -19,12 +21,13 @@ void recordFocus(QAccessibleEvent *event) {
         g_focusEvents.append({event->object(), event->child()});
 }
 
+const QList<QAccessible::Role> controls{
+    QAccessible::PushButton, QAccessible::Button,   QAccessible::EditableText,
+    QAccessible::List,       QAccessible::CheckBox, QAccessible::ComboBox,
+    QAccessible::PageTab,    QAccessible::SpinBox,  QAccessible::RadioButton};
+
 // The controls of the accessibility tree below `root` and their names, shown or not.
 QStringList unnamedControls(QAccessibleInterface *root) {
-    static const QList<QAccessible::Role> controls{
-        QAccessible::PushButton, QAccessible::Button,   QAccessible::EditableText,
-        QAccessible::List,       QAccessible::CheckBox, QAccessible::ComboBox,
-        QAccessible::PageTab,    QAccessible::SpinBox,  QAccessible::RadioButton};
     QStringList unnamed;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface *child = root->child(i);
@@ -39,6 +42,30 @@ QStringList unnamedControls(QAccessibleInterface *root) {
             unnamed << unnamedControls(child);
     }
     return unnamed;
+}
+
+// The names of the controls below `root` that are shown and can take the keyboard, with the
+// rows of lists whose rows hold controls of their own.
+void shownControlNames(QAccessibleInterface *root, QStringList &names) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->state().focusable && controls.contains(child->role()) &&
+            child->role() != QAccessible::PageTab)
+            names << child->text(QAccessible::Name);
+        if (child->role() != QAccessible::ComboBox)
+            shownControlNames(child, names);
+    }
+}
+
+QStringList duplicates(const QStringList &names) {
+    QStringList twice;
+    for (const QString &name : names) {
+        if (names.count(name) > 1 && !twice.contains(name))
+            twice << name;
+    }
+    return twice;
 }
 
 } // namespace
@@ -156,9 +183,62 @@ private Q_SLOTS:
         SettingsWindowController window(f.settings, login, f.desktop, book, QString());
         window.show(SettingsView::Tab(tab));
         QVERIFY(QTest::qWaitForWindowExposed(window.view()));
-        const QStringList unnamed =
-            unnamedControls(QAccessible::queryAccessibleInterface(window.view()));
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window.view());
+        const QStringList unnamed = unnamedControls(root);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        // No two controls a screen reader can reach sound alike.
+        QStringList names;
+        shownControlNames(root, names);
+        QVERIFY(!names.isEmpty());
+        QVERIFY2(duplicates(names).isEmpty(), qPrintable(duplicates(names).join(", ")));
+    }
+
+    // The options of the Messages list are items named after them, and each holds its switch
+    // and fields, named with the option they belong to: a field that gets the keyboard is in
+    // the tree, below its row.
+    void messagesRowsHoldTheirNamedFields() {
+        PagerFixture f;
+        AppConfig config;
+        config.defaultActions = {PagerAction::make("Hello", "message", "Hi {firstName}", true),
+                                 PagerAction::make("Ring", "call"),
+                                 PagerAction::make("Ring", "video"),
+                                 PagerAction::make(" ", "urgent", "Now", true)};
+        f.use(config);
+        RecordingLoginItem login;
+        FakeAddressBook book;
+        SettingsWindowController window(f.settings, login, f.desktop, book, QString());
+        window.show(SettingsView::Tab::Messages);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view()));
+        auto *list = window.view()->findChild<QListWidget *>(QStringLiteral("actions"));
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(rows->role(), QAccessible::List);
+        QCOMPARE(rows->childCount(), 4);
+        const QStringList rowNames{"Hello", "Ring (option 2)", "Ring (option 3)", "Option 4"};
+        for (int i = 0; i < rows->childCount(); ++i) {
+            QAccessibleInterface *row = rows->child(i);
+            QCOMPARE(row->role(), QAccessible::ListItem);
+            QCOMPARE(row->text(QAccessible::Name), rowNames[i]);
+            QCOMPARE(row->parent(), rows);
+            QCOMPARE(rows->indexOfChild(row), i);
+            QStringList fields;
+            shownControlNames(row, fields);
+            QStringList expected{"Offer " + rowNames[i], "Label of " + rowNames[i]};
+            if (i == 0 || i == 3)
+                expected << "Message text of " + rowNames[i];
+            QCOMPARE(fields, expected);
+        }
+        auto *label = list->itemWidget(list->item(2))->findChild<QLineEdit *>("label");
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(field->parent(), rows->child(2));
+        QCOMPARE(field->parent()->indexOfChild(field) >= 0, true);
+
+        // Renaming an option renames its row and fields.
+        label->setFocus();
+        label->selectAll();
+        QTest::keyClicks(label, "Video");
+        QCOMPARE(rows->child(2)->text(QAccessible::Name), QStringLiteral("Video"));
+        QCOMPARE(rows->child(1)->text(QAccessible::Name), QStringLiteral("Ring"));
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Label of Video"));
     }
 
     void notesWindowControlsHaveNames() {

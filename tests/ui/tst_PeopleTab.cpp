@@ -7,6 +7,7 @@
 #include "ui/settings/PeopleTab.h"
 #include "ui/settings/SettingsWindowController.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QJsonArray>
@@ -303,7 +304,7 @@ private Q_SLOTS:
 
         chosenFile = windows;
         tab()->importWindows();
-        QCOMPARE(tab()->message(), QStringLiteral("Imported 1 people and 1 groups."));
+        QCOMPARE(tab()->message(), QStringLiteral("Imported 1 person and 1 group."));
         QVERIFY(find<QLabel>("importMessage")->isVisible());
         QCOMPARE(find<QLabel>("importMessage")->text(), tab()->message());
         QCOMPARE(people().size(), 2);
@@ -380,6 +381,55 @@ private Q_SLOTS:
         QCOMPARE(added[2].toObject()["Email"].toString(), QStringLiteral("zoe@corp.org"));
         QCOMPARE(rowText(2), QStringLiteral("Zoe Park"));
         QCOMPARE(book.loadCount(), 1);
+    }
+
+    void tickingEveryoneShown_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+A in the search") << "search";
+        QTest::newRow("Ctrl+A in the list") << "list";
+        QTest::newRow("Space on Select all") << "box";
+    }
+    // Ctrl+A, or the "Select all" box, ticks every row the search shows and no other.
+    void tickingEveryoneShown() {
+        QFETCH(QString, how);
+        book.result.cards = {{"Zoe", "Park", {"zoe@corp.org"}, "", ""},
+                             {"", "", {"nameless@corp.org"}, "", ""},
+                             {"Al", "Bert", {"al@other.net"}, "", ""}};
+        open();
+        tab()->importFromAddressBook();
+        ContactsPicker *picker = tab()->picker();
+        QVERIFY(QTest::qWaitForWindowActive(picker));
+        auto *rows = picker->findChild<QListView *>("pickerList");
+        QTRY_VERIFY(rows->isVisible());
+        auto *search = picker->findChild<QLineEdit *>("pickerSearch");
+        auto *box = picker->findChild<QCheckBox *>("pickerSelectAll");
+        QVERIFY(box);
+        QTest::keyClicks(search, "corp");
+        QCOMPARE(rows->model()->rowCount(), 2);
+        if (how == u"search") {
+            QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(search->selectedText(), QString());
+        } else if (how == u"list") {
+            QTest::keyClick(search, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), rows);
+            QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        QCOMPARE(picker->findChild<QLabel *>("pickerCount")->text(), QStringLiteral("2 selected"));
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QStringList chosen;
+        for (const Contact &person : picker->chosenPeople())
+            chosen << person.email;
+        QCOMPARE(chosen, (QStringList{"nameless@corp.org", "zoe@corp.org"}));
+        search->clear(); // Al is shown again, unticked
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        box->click();
+        QCOMPARE(picker->chosenPeople().size(), 3);
+        box->click();
+        QCOMPARE(picker->chosenPeople().size(), 0);
+        QCOMPARE(box->checkState(), Qt::Unchecked);
     }
 
     void escapeCancelsAndReturnWithNothingTickedDoesNothing() {

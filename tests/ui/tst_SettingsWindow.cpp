@@ -14,12 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -94,6 +96,43 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
     }
 
+    // Wherever the keyboard is in the window, Esc and Ctrl+W close it; the next showing brings
+    // back the same window.
+    void escapeAndCtrlWCloseTheWindow_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeyCombination>("keys");
+        const std::tuple<SettingsView::Tab, const char *, const char *> places[] = {
+            {SettingsView::Tab::General, "General", "shortcut"},
+            {SettingsView::Tab::General, "General", "myName"},
+            {SettingsView::Tab::People, "People", "peopleList"},
+            {SettingsView::Tab::Groups, "Groups", "groupList"},
+            {SettingsView::Tab::Messages, "Messages", "actions"},
+        };
+        for (const auto &[tab, tabName, focus] : places) {
+            for (const auto &[keyName, keys] :
+                 {std::pair("Esc", QKeyCombination(Qt::Key_Escape)),
+                  std::pair("Ctrl+W", QKeyCombination(Qt::CTRL | Qt::Key_W))})
+                QTest::addRow("%s %s, %s", tabName, focus, keyName)
+                    << int(tab) << QString::fromLatin1(focus) << keys;
+        }
+    }
+    void escapeAndCtrlWCloseTheWindow() {
+        QFETCH(int, tab);
+        QFETCH(QString, focus);
+        QFETCH(QKeyCombination, keys);
+        open(SettingsView::Tab(tab));
+        QVERIFY(QTest::qWaitForWindowActive(window->view()));
+        auto *target = window->view()->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+        QVERIFY(!window->view()->isVisible());
+        open(SettingsView::Tab(tab));
+        QVERIFY(window->view()->isVisible());
+    }
+
     void showReadsTheFileAgainAndWritesItBack() {
         open();
         f->settings.flush(); // the hand edit comes after the window's own write
@@ -130,6 +169,150 @@ private Q_SLOTS:
         QCOMPARE(file()["MyName"].toString(), QStringLiteral("Anne"));
     }
 
+    // Keyboard walks through the lists of the tabs, on three people, two groups and three
+    // options.
+
+    void writeLists() {
+        writeFile(R"({"Contacts": [{"Name": "Ann", "Email": "ann@x.org"},
+                                   {"Name": "Bob", "Email": "bob@x.org"},
+                                   {"Name": "Cy", "Email": "cy@x.org"}],
+                      "Groups": [{"Name": "Ops", "Members": ["ann@x.org"]},
+                                 {"Name": "Design", "Members": []}],
+                      "DefaultActions": [{"Label": "Hello", "Type": "message", "Text": "Hi"},
+                                         {"Label": "Ring", "Type": "call"},
+                                         {"Label": "Chat", "Type": "chat"}]})");
+    }
+    // The names of one list of the file, in order.
+    QStringList namesIn(const char *list) {
+        const char *key = qstrcmp(list, "DefaultActions") == 0 ? "Label" : "Name";
+        QStringList names;
+        for (const QJsonValue &entry : file()[QLatin1String(list)].toArray())
+            names << entry.toObject()[QLatin1String(key)].toString();
+        return names;
+    }
+    // Opens a tab and gives the keyboard to one of its widgets, as Tab would.
+    QWidget *keyboardTo(SettingsView::Tab tab, const QString &name) {
+        open(tab);
+        if (!QTest::qWaitForWindowActive(window->view()))
+            return nullptr;
+        auto *widget = window->view()->findChild<QWidget *>(name);
+        if (!widget)
+            return nullptr;
+        widget->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == widget ? widget : nullptr;
+    }
+
+    void listKeys_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("key"); // in the file
+        QTest::addColumn<bool>("ordered");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "peopleList"
+                                << "Contacts" << true;
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "groupList"
+                                << "Groups" << false;
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "actions"
+                                  << "DefaultActions" << true;
+    }
+    // Delete removes the selected row and leaves the keyboard on the row now in its place;
+    // Alt+Up and Alt+Down move the selected row where the order counts, and it stays selected.
+    void listKeys() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, key);
+        QFETCH(bool, ordered);
+        writeLists();
+        auto *view = qobject_cast<QAbstractItemView *>(keyboardTo(SettingsView::Tab(tab), list));
+        QVERIFY(view);
+        const QByteArray fileKey = key.toLatin1();
+        const QStringList before = namesIn(fileKey);
+
+        QTest::keyClick(view, Qt::Key_Home);
+        if (ordered) {
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier); // already last
+            QCOMPARE(namesIn(fileKey), (QStringList{before[1], before[2], before[0]}));
+            QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
+            QCOMPARE(namesIn(fileKey), (QStringList{before[1], before[0], before[2]}));
+            QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(view->selectionModel()->selectedRows().first().row(), 1);
+        } else {
+            QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier); // no order to change
+            QCOMPARE(namesIn(fileKey), before);
+            QTest::keyClick(view, Qt::Key_Home);
+        }
+        const QStringList order = namesIn(fileKey);
+        const int selected = view->selectionModel()->selectedRows().first().row();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QStringList expected = order;
+        expected.removeAt(selected);
+        QCOMPARE(namesIn(fileKey), expected);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(view->currentIndex().row(), std::min<int>(selected, expected.size() - 1));
+        QTest::keyClick(view, Qt::Key_Delete); // nothing is selected: nothing goes
+        QCOMPARE(namesIn(fileKey), expected);
+    }
+
+    void newRowsTakeTheKeyboard_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "addPerson"
+                                << "Contacts";
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "addGroup"
+                                << "Groups";
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "addMessage"
+                                  << "DefaultActions";
+    }
+    // After "+" or "Add message", typing names the new row.
+    void newRowsTakeTheKeyboard() {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        writeLists();
+        QWidget *add = keyboardTo(SettingsView::Tab(tab), button);
+        QVERIFY(add);
+        const qsizetype before = namesIn(key.toLatin1()).size();
+        QTest::keyClick(add, Qt::Key_Space);
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing != add);
+        QTest::keyClicks(typing, "Zed");
+        QCOMPARE(namesIn(key.toLatin1()).size(), before + 1);
+        QCOMPARE(namesIn(key.toLatin1()).last(), QStringLiteral("Zed"));
+    }
+
+    void listsShowWhereTheKeyboardIs_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("People") << int(SettingsView::Tab::People) << "peopleList";
+        QTest::newRow("Groups") << int(SettingsView::Tab::Groups) << "groupList";
+        QTest::newRow("members") << int(SettingsView::Tab::Groups) << "members";
+        QTest::newRow("Messages") << int(SettingsView::Tab::Messages) << "actions";
+    }
+    // Tabbing into a list puts a visible cursor on a row without picking it.
+    void listsShowWhereTheKeyboardIs() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        writeLists();
+        open(SettingsView::Tab(tab));
+        if (list == u"members")
+            window->view()->groups()->select(0);
+        auto *view = qobject_cast<QAbstractItemView *>(keyboardTo(SettingsView::Tab(tab), list));
+        QVERIFY(view);
+        const QModelIndexList selectedBefore = view->selectionModel()->selectedRows();
+        QVERIFY(view->currentIndex().isValid());
+        QCOMPARE(view->selectionModel()->selectedRows(), selectedBefore);
+        const QRect row = view->visualRect(view->currentIndex());
+        const QImage focused = view->viewport()->grab(row).toImage();
+        find<QTabWidget>("settingsTabs")->tabBar()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!view->hasFocus());
+        const QImage unfocused = view->viewport()->grab(row).toImage();
+        QVERIFY(focused != unfocused);
+    }
+
     // General tab.
 
     void anUnknownShortcutStaysUntilOneOfTheFiveIsPicked() {
@@ -154,26 +337,54 @@ private Q_SLOTS:
         QCOMPARE(box->currentText(), QStringLiteral("Ctrl+Shift+Space"));
     }
 
-    void meetingLengthStepsWithinItsBounds_data() {
+    // The stepper shows what the file holds and steps a quarter of an hour from there, by key;
+    // a step that would leave 5–1,440 minutes does nothing.
+    void meetingLengthStepsFromWhatIsStored_data() {
         QTest::addColumn<int>("start");
-        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("expected");
-        QTest::newRow("up") << 30 << 1 << 45;
-        QTest::newRow("down") << 30 << -1 << 15;
-        QTest::newRow("not above 120") << 120 << 1 << 120;
-        QTest::newRow("not below 15") << 15 << -1 << 15;
+        QTest::newRow("up") << 30 << int(Qt::Key_Up) << 45;
+        QTest::newRow("down") << 30 << int(Qt::Key_Down) << 15;
+        QTest::newRow("down from a length off the steps") << 200 << int(Qt::Key_Down) << 185;
+        QTest::newRow("up from a length off the steps") << 200 << int(Qt::Key_Up) << 215;
+        QTest::newRow("down to the shortest") << 20 << int(Qt::Key_Down) << 5;
+        QTest::newRow("no part step down") << 10 << int(Qt::Key_Down) << 10;
+        QTest::newRow("no part step up") << 1430 << int(Qt::Key_Up) << 1430;
+        QTest::newRow("not above a day") << 1440 << int(Qt::Key_Up) << 1440;
     }
-    void meetingLengthStepsWithinItsBounds() {
+    void meetingLengthStepsFromWhatIsStored() {
         QFETCH(int, start);
-        QFETCH(int, steps);
+        QFETCH(int, key);
         QFETCH(int, expected);
         writeFile(QStringLiteral(R"({"MeetingMinutes": %1})").arg(start).toUtf8());
         open();
         auto *stepper = find<QSpinBox>("meetingMinutes");
         QCOMPARE(stepper->text(), QStringLiteral("Meeting length: %1 minutes").arg(start));
-        stepper->stepBy(steps);
+        QTest::keyClick(stepper, Qt::Key(key));
         QCOMPARE(stepper->value(), expected);
         QCOMPARE(file()["MeetingMinutes"].toInt(), expected);
+    }
+
+    void aTypedMeetingLengthIsTakenAsItIs_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("off the steps") << "200" << 200;
+        QTest::newRow("short") << "7" << 7;
+        QTest::newRow("past a day: the last digit is refused") << "2000" << 200;
+        QTest::newRow("shorter than the file keeps") << "4" << 30;
+    }
+    void aTypedMeetingLengthIsTakenAsItIs() {
+        QFETCH(QString, typed);
+        QFETCH(int, expected);
+        open();
+        auto *stepper = find<QSpinBox>("meetingMinutes");
+        stepper->setFocus();
+        stepper->selectAll();
+        QTest::keyClicks(stepper, typed);
+        QTest::keyClick(stepper, Qt::Key_Return);
+        QCOMPARE(stepper->value(), expected);
+        QCOMPARE(file()["MeetingMinutes"].toInt(), expected);
+        QCOMPARE(f->store.load().meetingMinutes, expected); // and read back as it was stored
     }
 
     void switchesPickersAndTheLoginItem() {
@@ -210,6 +421,22 @@ private Q_SLOTS:
         again->click();
         QCOMPARE(text->text(), PlatformWords::keyboardAllowed());
         QVERIFY(again->isHidden());
+    }
+
+    // At the window's first size, on a session that does not let the program press keys, the
+    // two lines of the permission row are shown whole, inside the window.
+    void thePermissionRowIsNotCutAtTheFirstSize() {
+        f->desktop.trusted = false;
+        open();
+        auto *text = find<QLabel>("permission");
+        QTRY_VERIFY(text->isVisible());
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 high, needs %2")
+                                .arg(text->height())
+                                .arg(text->heightForWidth(text->width()))));
+        const QRect inWindow(text->mapTo(window->view(), QPoint()), text->size());
+        QVERIFY(window->view()->rect().contains(inWindow));
+        QVERIFY(text->visibleRegion().boundingRect() == text->rect());
     }
 
     void theWebPageLinkShowsItsHost() {
@@ -303,6 +530,28 @@ private Q_SLOTS:
         Q_EMIT find<QComboBox>("sendMode")->activated(1);
         team = file()["Groups"].toArray()[0].toObject();
         QCOMPARE(team["SendMode"].toString(), QStringLiteral("individual"));
+    }
+
+    void aGroupRowCountsItsMembers_data() {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << 0 << "0 people";
+        QTest::newRow("one") << 1 << "1 person";
+        QTest::newRow("two") << 2 << "2 people";
+    }
+    void aGroupRowCountsItsMembers() {
+        QFETCH(int, members);
+        QFETCH(QString, expected);
+        QJsonArray addresses;
+        for (int i = 0; i < members; ++i)
+            addresses.append(QStringLiteral("p%1@x.org").arg(i));
+        writeFile(
+            QJsonDocument(QJsonObject{{"Groups", QJsonArray{QJsonObject{{"Name", "Team"},
+                                                                        {"Members", addresses}}}}})
+                .toJson());
+        open(SettingsView::Tab::Groups);
+        QCOMPARE(find<QListWidget>("groupList")->item(0)->data(Qt::AccessibleDescriptionRole),
+                 QVariant(expected));
     }
 
     void withoutPeopleTheMembersSectionSaysWhatToDo() {

@@ -13,6 +13,8 @@ struct AppConfig {
     static inline const QString defaultHotkey = QStringLiteral("Ctrl+Option+Space");
     static constexpr qint64 defaultPasteDelayMs = 2500;
     static constexpr qint64 defaultMeetingMinutes = 30;
+    // A shorter meeting length in the file is read as the default one.
+    static constexpr qint64 minStoredMeetingMinutes = 5;
 
     QString hotkey = defaultHotkey;
     QString myName;

@@ -58,7 +58,7 @@ void ConfigCodec::normalise(AppConfig &c) {
         c.hotkey = AppConfig::defaultHotkey;
     if (c.pasteDelayMs < 500)
         c.pasteDelayMs = AppConfig::defaultPasteDelayMs;
-    if (c.meetingMinutes < 5)
+    if (c.meetingMinutes < AppConfig::minStoredMeetingMinutes)
         c.meetingMinutes = AppConfig::defaultMeetingMinutes;
 }
 

@@ -51,6 +51,29 @@ void ContactsPickerModel::setChosen(const Contact &candidate, bool chosen) {
     Q_EMIT chosenChanged();
 }
 
+ContactsPickerModel::ShownTicks ContactsPickerModel::shownTicks() const {
+    const QList<Contact> shown = filtered();
+    qsizetype ticked = 0;
+    for (const Contact &candidate : shown)
+        ticked += m_chosen.contains(candidate.id()) ? 1 : 0;
+    if (ticked == 0)
+        return ShownTicks::None;
+    return ticked == shown.size() ? ShownTicks::All : ShownTicks::Some;
+}
+
+void ContactsPickerModel::setShownChosen(bool chosen) {
+    const qsizetype before = m_chosen.size();
+    for (const Contact &candidate : filtered()) {
+        if (chosen)
+            m_chosen.insert(candidate.id());
+        else
+            m_chosen.remove(candidate.id());
+    }
+    // One announcement for the lot: with thousands of rows, one per tick would redraw each time.
+    if (m_chosen.size() != before)
+        Q_EMIT chosenChanged();
+}
+
 QList<Contact> ContactsPickerModel::chosenPeople() const {
     QList<Contact> people;
     for (const Contact &candidate : m_all) {

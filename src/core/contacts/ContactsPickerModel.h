@@ -45,6 +45,12 @@ public:
 
     bool isChosen(const Contact &candidate) const { return m_chosen.contains(candidate.id()); }
     void setChosen(const Contact &candidate, bool chosen);
+
+    // How many of the candidates the search shows are ticked.
+    enum class ShownTicks { None, Some, All };
+    ShownTicks shownTicks() const;
+    // Ticks, or unticks, every candidate the search shows, at once; ticks the search hides stay.
+    void setShownChosen(bool chosen);
     qsizetype chosenCount() const { return m_chosen.size(); }
     // "Add" is offered only with something ticked.
     bool canAdd() const { return !m_chosen.isEmpty(); }

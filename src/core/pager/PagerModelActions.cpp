@@ -1,6 +1,7 @@
 // What a pick does: the action execution members of PagerModel, apart from its lists and keys.
 #include "core/pager/PagerModel.h"
 
+#include "core/config/CountText.h"
 #include "core/config/Limits.h"
 #include "core/config/TextTrim.h"
 #include "core/pager/OutgoingMessage.h"
@@ -201,6 +202,6 @@ void PagerModel::sendEachOf(const QString &groupName, QList<std::pair<Contact, Q
 QString PagerModel::subtitle(const Target &target) const {
     if (target.isPerson())
         return target.contact().subtitle();
-    return QStringLiteral("Group \u00B7 ") + QString::number(m_cfg.members(target.group()).size()) +
-           QStringLiteral(" people");
+    return QStringLiteral("Group \u00B7 ") +
+           CountText::people(m_cfg.members(target.group()).size());
 }

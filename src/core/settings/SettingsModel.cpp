@@ -2,7 +2,21 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/ports/Desktop.h"
+#include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsWriter.h"
+
+namespace {
+
+// The index `i` + `by` when both it and `i` are places of the list.
+template <typename T>
+std::optional<qint64> placeAfterMove(const QList<T> &list, qint64 i, qint64 by) {
+    const qint64 to = i + by;
+    if (i < 0 || i >= list.size() || to < 0 || to >= list.size() || by == 0)
+        return std::nullopt;
+    return to;
+}
+
+} // namespace
 
 SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, Desktop &desktop,
                              QObject *parent)
@@ -117,6 +131,43 @@ void SettingsModel::setGroup(qint64 i, const ContactGroup &group) {
     AppConfig next = m_cfg;
     next.groups[i] = group;
     setCfg(std::move(next));
+}
+
+bool SettingsModel::removePerson(qint64 i) {
+    AppConfig next = m_cfg;
+    if (!PeopleEdits::removePerson(next, i))
+        return false;
+    setCfg(std::move(next));
+    return true;
+}
+
+std::optional<qint64> SettingsModel::movePerson(qint64 i, qint64 by) {
+    const auto to = placeAfterMove(m_cfg.contacts, i, by);
+    if (!to)
+        return std::nullopt;
+    AppConfig next = m_cfg;
+    next.contacts.move(i, *to);
+    setCfg(std::move(next));
+    return to;
+}
+
+bool SettingsModel::removeGroup(qint64 i) {
+    if (i < 0 || i >= m_cfg.groups.size())
+        return false;
+    AppConfig next = m_cfg;
+    next.groups.removeAt(i);
+    setCfg(std::move(next));
+    return true;
+}
+
+std::optional<qint64> SettingsModel::moveAction(qint64 i, qint64 by) {
+    const auto to = placeAfterMove(m_cfg.defaultActions, i, by);
+    if (!to)
+        return std::nullopt;
+    AppConfig next = m_cfg;
+    next.defaultActions.move(i, *to);
+    setCfg(std::move(next));
+    return to;
 }
 
 void SettingsModel::chooseHotkey(const QString &shortcut) {

@@ -46,6 +46,17 @@ public:
     // Replaces the group at index i (nothing when there is none).
     void setGroup(qint64 i, const ContactGroup &group);
 
+    // Removes the person at index i and their address from every group (nothing when there is
+    // no such person); their private notes stay.
+    bool removePerson(qint64 i);
+    // Moves the person at index i `by` places (up when negative) and answers their new index;
+    // nothing moves when that place is outside the list.
+    std::optional<qint64> movePerson(qint64 i, qint64 by);
+    // Removes the group at index i (nothing when there is none); its private notes stay.
+    bool removeGroup(qint64 i);
+    // Moves the default action at index i `by` places, as movePerson does.
+    std::optional<qint64> moveAction(qint64 i, qint64 by);
+
     // Stores a new shortcut and tells whoever registers it.
     void chooseHotkey(const QString &shortcut);
 

@@ -6,18 +6,21 @@
 #include "ui/settings/PickerRowsModel.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Down from the search moves into the list, as in a launcher.
+// Down from the search moves into the list, as in a launcher; Ctrl+A there ticks the rows, as
+// it does anywhere in the sheet, instead of selecting the search text.
 class SearchKeys final : public QObject {
 public:
     SearchKeys(QListView *list, QObject *parent)
@@ -25,6 +28,9 @@ public:
         , m_list(list) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll))
+            return true; // left to the sheet's shortcut
         if (event->type() != QEvent::KeyPress ||
             static_cast<QKeyEvent *>(event)->key() != Qt::Key_Down || !m_list->isVisible() ||
             m_list->model()->rowCount() == 0)
@@ -71,6 +77,11 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     m_search->setClearButtonEnabled(true);
     layout->addWidget(m_search);
 
+    m_selectAll = new QCheckBox(QStringLiteral("Select all"));
+    m_selectAll->setObjectName(QStringLiteral("pickerSelectAll"));
+    m_selectAll->setToolTip(QStringLiteral("Ticks everyone the search shows (Ctrl+A)"));
+    layout->addWidget(m_selectAll);
+
     m_body = new QStackedWidget;
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("pickerStatus"));
@@ -87,6 +98,7 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setAccessibleName(QStringLiteral("People to add"));
     m_body->addWidget(m_list);
     layout->addWidget(m_body, 1);
 
@@ -109,6 +121,14 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_add, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_search, &QLineEdit::textChanged, m_model, &ContactsPickerModel::setSearch);
+    // The box ticks everyone shown, or unticks them when they all are; Ctrl+A always ticks.
+    connect(m_selectAll, &QCheckBox::clicked, this, [this] {
+        m_model->setShownChosen(m_model->shownTicks() != ContactsPickerModel::ShownTicks::All);
+        showChosen();
+    });
+    connect(new QShortcut(QKeySequence::SelectAll, this), &QShortcut::activated, this,
+            [this] { m_model->setShownChosen(true); });
+    connect(m_model, &ContactsPickerModel::listChanged, this, &ContactsPicker::showChosen);
     connect(m_model, &ContactsPickerModel::statusChanged, this, &ContactsPicker::showStatus);
     connect(m_model, &ContactsPickerModel::chosenChanged, this, &ContactsPicker::showChosen);
     m_search->installEventFilter(new SearchKeys(m_list, this));
@@ -146,9 +166,21 @@ void ContactsPicker::showStatus() {
     }
     const bool ready = m_model->status() == ContactsPickerModel::Status::Ready;
     m_body->setCurrentWidget(ready ? static_cast<QWidget *>(m_list) : m_status);
+    m_selectAll->setEnabled(ready);
 }
 
 void ContactsPicker::showChosen() {
     m_count->setText(QString::number(m_model->chosenCount()) + QStringLiteral(" selected"));
     m_add->setEnabled(m_model->canAdd());
+    switch (m_model->shownTicks()) {
+    case ContactsPickerModel::ShownTicks::None:
+        m_selectAll->setCheckState(Qt::Unchecked);
+        break;
+    case ContactsPickerModel::ShownTicks::Some:
+        m_selectAll->setCheckState(Qt::PartiallyChecked);
+        break;
+    case ContactsPickerModel::ShownTicks::All:
+        m_selectAll->setCheckState(Qt::Checked);
+        break;
+    }
 }

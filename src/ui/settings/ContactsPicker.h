@@ -6,6 +6,7 @@
 #include <QList>
 
 class AddressBook;
+class QCheckBox;
 class ContactsPickerModel;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ private:
 
     ContactsPickerModel *m_model = nullptr;
     QLineEdit *m_search = nullptr;
+    QCheckBox *m_selectAll = nullptr;
     QStackedWidget *m_body = nullptr;
     QLabel *m_status = nullptr;
     QListView *m_list = nullptr;

@@ -5,6 +5,7 @@
 #include "core/settings/SettingsModel.h"
 #include "ui/Glyphs.h"
 #include "ui/PlatformWords.h"
+#include "ui/settings/MeetingStepper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -88,8 +87,13 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         new QCheckBox(QStringLiteral("Send messages automatically (press Return in Teams for me)"));
     m_autoSend->setObjectName(QStringLiteral("autoSend"));
     sendingForm->addRow(m_autoSend);
-    auto *permission = new QHBoxLayout;
+    // The row is a widget of its own: the form gives a nested layout its plain height, which
+    // cuts the text when it wraps to a second line.
+    auto *permissionRow = new QWidget;
+    auto *permission = new QHBoxLayout(permissionRow);
+    permission->setContentsMargins(0, 0, 0, 0);
     m_permissionIcon = new QLabel;
+    m_permissionIcon->setObjectName(QStringLiteral("permissionIcon"));
     m_permissionText = new QLabel;
     m_permissionText->setObjectName(QStringLiteral("permission"));
     m_permissionText->setWordWrap(true);
@@ -101,7 +105,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     permission->addWidget(m_permissionText, 1);
     permission->addWidget(m_allow);
     permission->addWidget(m_checkAgain);
-    sendingForm->addRow(permission);
+    sendingForm->addRow(permissionRow);
     sendingForm->addRow(
         caption(QStringLiteral("Without this permission, Hailstand opens the chat "
                                "with your message typed in and you press Return.")));
@@ -110,13 +114,8 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     for (const auto &[shown, stored] : kLinkSchemes)
         m_linkScheme->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
     sendingForm->addRow(QStringLiteral("Open Teams with"), m_linkScheme);
-    m_meeting = new QSpinBox;
+    m_meeting = new MeetingStepper;
     m_meeting->setObjectName(QStringLiteral("meetingMinutes"));
-    m_meeting->setRange(minMeetingMinutes, maxMeetingMinutes);
-    m_meeting->setSingleStep(meetingStep);
-    m_meeting->setPrefix(QStringLiteral("Meeting length: "));
-    m_meeting->setSuffix(QStringLiteral(" minutes"));
-    m_meeting->setKeyboardTracking(false);
     sendingForm->addRow(m_meeting);
     layout->addWidget(sending);
 
@@ -163,7 +162,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         cfg.linkScheme = m_linkScheme->itemData(index).toString();
         m_model.setCfg(std::move(cfg));
     });
-    connect(m_meeting, &QSpinBox::valueChanged, this, [this](int minutes) {
+    connect(m_meeting, &MeetingStepper::valueChanged, this, [this](int minutes) {
         AppConfig cfg = m_model.cfg();
         cfg.meetingMinutes = minutes;
         m_model.setCfg(std::move(cfg));
@@ -184,7 +183,7 @@ void GeneralTab::refresh() {
         const QSignalBlocker blocker(m_linkScheme);
         m_linkScheme->setCurrentIndex(m_linkScheme->findData(cfg.linkScheme));
     }
-    setQuietly(m_meeting, int(std::clamp<qint64>(cfg.meetingMinutes, INT_MIN, INT_MAX)));
+    m_meeting->showMinutes(cfg.meetingMinutes);
     showPermission();
 }
 
@@ -211,6 +210,9 @@ void GeneralTab::showPermission() {
         Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
                      colour, 16)
             .pixmap(16, 16));
+    // The icon says the same as the text, in a word, to a screen reader.
+    m_permissionIcon->setAccessibleName(allowed ? QStringLiteral("Permission granted")
+                                                : QStringLiteral("Permission missing"));
     m_permissionText->setText(allowed ? PlatformWords::keyboardAllowed()
                                       : PlatformWords::keyboardMissing());
     QPalette palette = m_permissionText->palette();

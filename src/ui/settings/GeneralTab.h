@@ -4,12 +4,12 @@
 #include <QWidget>
 
 class LoginItem;
+class MeetingStepper;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class SettingsModel;
 
 // The settings' first tab: the shortcut, the user's name, starting at login, automatic sending
@@ -18,10 +18,6 @@ class SettingsModel;
 class GeneralTab : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int minMeetingMinutes = 15;
-    static constexpr int maxMeetingMinutes = 120;
-    static constexpr int meetingStep = 15;
-
     // `website` is the product's web page; its link is left out while it is empty.
     GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString &website,
                QWidget *parent = nullptr);
@@ -51,5 +47,5 @@ private:
     QPushButton *m_allow = nullptr;
     QPushButton *m_checkAgain = nullptr;
     QComboBox *m_linkScheme = nullptr;
-    QSpinBox *m_meeting = nullptr;
+    MeetingStepper *m_meeting = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "ui/settings/GroupsTab.h"
 
+#include "core/config/CountText.h"
 #include "core/settings/SettingsModel.h"
 #include "ui/TextElision.h"
+#include "ui/settings/FocusFrameDelegate.h"
+#include "ui/settings/RowKeys.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,10 +30,6 @@ const std::pair<const char *, const char *> kSendModes[] = {
     {"To one group chat", "group"},
     {"To each person separately", "individual"},
 };
-
-QString countText(qsizetype members) {
-    return QString::number(members) + QStringLiteral(" people");
-}
 
 QLabel *secondary(const QString &text) {
     auto *label = new QLabel(text);
@@ -64,6 +63,7 @@ public:
             opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, index.data(kCountRole).toString());
         painter->restore();
+        FocusFrameDelegate::paintFrame(painter, opt);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override {
@@ -135,6 +135,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     m_members->setObjectName(QStringLiteral("members"));
     m_members->setAccessibleName(QStringLiteral("Members"));
     m_members->setSelectionMode(QAbstractItemView::NoSelection);
+    m_members->setItemDelegate(new FocusFrameDelegate(m_members));
     membersLayout->addWidget(m_noMembers);
     membersLayout->addWidget(m_members);
     formLayout->addRow(members);
@@ -142,13 +143,15 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     layout->addWidget(m_detail, 1);
 
     setFocusProxy(m_groups);
-    // No group is picked until the user picks one, also when the list gets the keyboard.
-    m_groups->setCurrentIndex(QModelIndex());
+    new RowKeys(m_groups, [this] { removeGroup(); });
 
     connect(add, &QToolButton::clicked, this, &GroupsTab::addGroup);
     connect(m_remove, &QToolButton::clicked, this, &GroupsTab::removeGroup);
-    connect(m_groups, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_selection = row >= 0 ? std::optional<qint64>(row) : std::nullopt;
+    // The selection, not the keyboard's place in the list: tabbing into the list puts the
+    // cursor on a row without picking that group.
+    connect(m_groups->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = m_groups->selectionModel()->selectedRows();
+        m_selection = rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
         showDetail();
     });
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -218,14 +221,19 @@ void GroupsTab::removeGroup() {
         return;
     const qint64 index = *m_selection;
     m_selection.reset();
-    AppConfig cfg = m_model.cfg();
-    cfg.groups.removeAt(index);
-    m_model.setCfg(std::move(cfg)); // the group's private notes stay where they are
+    m_model.removeGroup(index); // the group's private notes stay where they are
+    // The keyboard stays where the group was, on the next one, without picking it.
+    const int rows = m_groups->count();
+    if (rows > 0)
+        m_groups->selectionModel()->setCurrentIndex(
+            m_groups->model()->index(std::min(int(index), rows - 1), 0),
+            QItemSelectionModel::NoUpdate);
 }
 
 void GroupsTab::showGroups() {
     const QList<ContactGroup> &groups = m_model.cfg().groups;
     const QSignalBlocker blocker(m_groups);
+    const QSignalBlocker selectionBlocker(m_groups->selectionModel());
     while (m_groups->count() > groups.size())
         delete m_groups->takeItem(m_groups->count() - 1);
     while (m_groups->count() < groups.size())
@@ -233,11 +241,15 @@ void GroupsTab::showGroups() {
     for (int i = 0; i < groups.size(); ++i) {
         QListWidgetItem *item = m_groups->item(i);
         item->setText(groups[i].name);
-        item->setData(kCountRole, countText(groups[i].members.size()));
-        item->setData(Qt::AccessibleDescriptionRole, countText(groups[i].members.size()));
+        item->setData(kCountRole, CountText::people(groups[i].members.size()));
+        item->setData(Qt::AccessibleDescriptionRole, CountText::people(groups[i].members.size()));
     }
     const bool valid = m_selection && *m_selection < groups.size();
-    m_groups->setCurrentRow(valid ? int(*m_selection) : -1);
+    if (valid)
+        m_groups->setCurrentRow(int(*m_selection), QItemSelectionModel::ClearAndSelect);
+    else
+        m_groups->selectionModel()->clearSelection();
+    m_groups->viewport()->update();
     m_remove->setEnabled(m_selection.has_value());
 }
 

@@ -1,11 +1,13 @@
 #include "ui/settings/MessagesTab.h"
 
 #include "core/settings/SettingsModel.h"
+#include "ui/settings/FocusFrameDelegate.h"
+#include "ui/settings/MessagesListAccessible.h"
+#include "ui/settings/RowKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,23 +30,21 @@ public:
     ActionRow(SettingsModel &model, QUuid id)
         : m_model(model)
         , m_id(id) {
+        setObjectName(QStringLiteral("actionRow"));
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(4, 4, 4, 4);
         m_enabled = new QCheckBox;
         m_enabled->setObjectName(QStringLiteral("enabled"));
-        m_enabled->setAccessibleName(QStringLiteral("Offered"));
         layout->addWidget(m_enabled, 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
         column->setSpacing(4);
         m_label = new QLineEdit;
         m_label->setObjectName(QStringLiteral("label"));
         m_label->setPlaceholderText(QStringLiteral("Label"));
-        m_label->setAccessibleName(QStringLiteral("Label"));
         column->addWidget(m_label);
         m_text = new QLineEdit;
         m_text->setObjectName(QStringLiteral("text"));
         m_text->setPlaceholderText(QStringLiteral("Message text"));
-        m_text->setAccessibleName(QStringLiteral("Message text"));
         m_text->setFont(captionFont(m_text->font()));
         column->addWidget(m_text);
         m_kind = new QLabel;
@@ -60,6 +60,17 @@ public:
                 [this](const QString &t) { edit([&t](PagerAction &a) { a.label = t; }); });
         connect(m_text, &QLineEdit::textEdited, this,
                 [this](const QString &t) { edit([&t](PagerAction &a) { a.text = t; }); });
+    }
+
+    // A screen reader reads the row by this name, and each field with it, so that a field
+    // says which option it belongs to.
+    void name(const QString &row) {
+        if (accessibleName() == row)
+            return;
+        setAccessibleName(row);
+        m_enabled->setAccessibleName(QStringLiteral("Offer ") + row);
+        m_label->setAccessibleName(QStringLiteral("Label of ") + row);
+        m_text->setAccessibleName(QStringLiteral("Message text of ") + row);
     }
 
     void show(const PagerAction &action) {
@@ -101,6 +112,9 @@ private:
 MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
+    // The rows' fields, for screen readers; before the list exists, whose interface is kept
+    // once made.
+    MessagesListAccessible::install();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     auto *caption = new QLabel(QStringLiteral(
@@ -119,7 +133,9 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *remove = new QAction(QStringLiteral("Delete"), m_list);
     m_list->addAction(remove);
-    m_list->installEventFilter(this);
+    m_list->setItemDelegate(new FocusFrameDelegate(m_list));
+    new RowKeys(
+        m_list, [this] { deleteSelected(); }, [this](int row, int by) { moveRow(row, by); });
     layout->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -182,8 +198,30 @@ void MessagesTab::refresh() {
         ids.append(action.id);
     if (ids != m_shownIds)
         rebuildRows();
-    for (int row = 0; row < m_list->count(); ++row)
-        static_cast<ActionRow *>(m_list->itemWidget(m_list->item(row)))->show(actions[row]);
+    const QStringList names = rowNames(actions);
+    for (int row = 0; row < m_list->count(); ++row) {
+        auto *widget = static_cast<ActionRow *>(m_list->itemWidget(m_list->item(row)));
+        widget->show(actions[row]);
+        widget->name(names[row]);
+    }
+}
+
+QStringList MessagesTab::rowNames(const QList<PagerAction> &actions) {
+    QHash<QString, int> uses;
+    for (const PagerAction &action : actions)
+        ++uses[action.label.trimmed()];
+    QStringList names;
+    for (int row = 0; row < actions.size(); ++row) {
+        const QString label = actions[row].label.trimmed();
+        const QString place = QString::number(row + 1);
+        if (label.isEmpty())
+            names << QStringLiteral("Option ") + place;
+        else if (uses.value(label) > 1)
+            names << label + QStringLiteral(" (option ") + place + QLatin1Char(')');
+        else
+            names << label;
+    }
+    return names;
 }
 
 void MessagesTab::rebuildRows() {
@@ -232,25 +270,33 @@ void MessagesTab::deleteSelected() {
     QList<int> rows;
     for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
         rows.append(index.row());
+    if (rows.isEmpty())
+        return;
+    const int first = *std::min_element(rows.cbegin(), rows.cend());
     deleteRows(rows);
+    // The keyboard stays where the first of them was, without picking the row now there.
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(std::min(first, m_list->count() - 1), QItemSelectionModel::NoUpdate);
 }
 
-bool MessagesTab::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-            deleteSelected();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void MessagesTab::moveRow(int row, int by) {
+    const auto moved = m_model.moveAction(row, by);
+    if (moved)
+        m_list->setCurrentRow(int(*moved), QItemSelectionModel::ClearAndSelect);
 }
 
 void MessagesTab::addAction(const PagerAction &action) {
     AppConfig cfg = m_model.cfg();
     cfg.defaultActions.append(action);
     m_model.setCfg(std::move(cfg));
+    // Typing goes on in the new option's label.
+    const int last = m_list->count() - 1;
+    m_list->setCurrentRow(last, QItemSelectionModel::ClearAndSelect);
     m_list->scrollToBottom();
+    auto *label =
+        m_list->itemWidget(m_list->item(last))->findChild<QLineEdit *>(QStringLiteral("label"));
+    label->setFocus(Qt::OtherFocusReason);
+    label->selectAll();
 }
 
 void MessagesTab::listReordered() {

@@ -20,6 +20,9 @@ public:
     // What an option of a type without a message text does, in words; other types are named
     // by their own text.
     static QString kindName(const QString &type);
+    // What a screen reader calls each row: the option's label, with its place in the list where
+    // the label is empty or shared.
+    static QStringList rowNames(const QList<PagerAction> &actions);
     // Whether the message text of an option of this type is edited here.
     static bool hasMessageText(const QString &type);
 
@@ -29,11 +32,10 @@ public:
     // Removes the rows at these positions.
     void deleteRows(QList<int> rows);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void deleteSelected();
+    // Moves the option at `row` one place up (by -1) or down (by 1), keeping it selected.
+    void moveRow(int row, int by);
     void addAction(const PagerAction &action);
     void rebuildRows();
     void listReordered();

@@ -1,5 +1,6 @@
 #include "ui/settings/PeopleTab.h"
 
+#include "core/config/CountText.h"
 #include "core/config/WindowsImport.h"
 #include "core/contacts/VCardReader.h"
 #include "core/settings/PeopleEdits.h"
@@ -7,6 +8,7 @@
 #include "ui/settings/ContactsPicker.h"
 #include "ui/settings/PeopleListModel.h"
 #include "ui/settings/PersonEditor.h"
+#include "ui/settings/RowKeys.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QFileDialog>
@@ -118,6 +120,12 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     layout->addWidget(m_detail, 1);
 
     setFocusProxy(m_list); // the keyboard starts in the list
+    new RowKeys(
+        m_list, [this] { removeSelected(); },
+        [this](int row, int by) {
+            if (const auto moved = m_model.movePerson(row, by))
+                select(*moved);
+        });
 
     connect(add, &QToolButton::clicked, this, &PeopleTab::addPerson);
     connect(m_remove, &QToolButton::clicked, this, &PeopleTab::removeSelected);
@@ -205,9 +213,11 @@ void PeopleTab::removeSelected() {
         return;
     const qint64 index = *m_selection;
     select(std::nullopt);
-    AppConfig cfg = m_model.cfg();
-    PeopleEdits::removePerson(cfg, index); // their private notes stay where they are
-    m_model.setCfg(std::move(cfg));
+    m_model.removePerson(index); // their private notes stay where they are
+    // The keyboard stays where the person was, on the next one, without picking them.
+    if (const int rows = m_rows->rowCount(); rows > 0)
+        m_list->selectionModel()->setCurrentIndex(m_rows->index(std::min(int(index), rows - 1)),
+                                                  QItemSelectionModel::NoUpdate);
 }
 
 void PeopleTab::movePeople(const QList<qint64> &rows, qint64 destination) {
@@ -270,9 +280,8 @@ void PeopleTab::importWindows() {
         return;
     }
     m_model.setCfg(std::move(cfg));
-    setMessage(QStringLiteral("Imported ") + QString::number(counts->people) +
-               QStringLiteral(" people and ") + QString::number(counts->groups) +
-               QStringLiteral(" groups."));
+    setMessage(QStringLiteral("Imported ") + CountText::people(counts->people) +
+               QStringLiteral(" and ") + CountText::groups(counts->groups) + QLatin1Char('.'));
 }
 
 void PeopleTab::setMessage(const QString &message) {

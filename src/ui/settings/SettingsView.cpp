@@ -30,6 +30,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     layout->setContentsMargins(16, 16, 16, 16);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Settings"));
     layout->addWidget(m_tabs);
 
     // A change the settings file did not take is said where the user edits; the edits stay and
@@ -121,6 +122,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
+    // Closed from the keyboard as the notes windows are; every change is saved already.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void SettingsView::showTab(Tab tab) {

@@ -1,6 +1,7 @@
 #include "ui/settings/TwoLineRowDelegate.h"
 
 #include "ui/TextElision.h"
+#include "ui/settings/FocusFrameDelegate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,6 +46,7 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                           TextElision::elideRight(QFontMetrics(caption), detail, box.width()));
     }
     painter->restore();
+    FocusFrameDelegate::paintFrame(painter, opt);
 }
 
 QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {

@@ -1,0 +1,40 @@
+#include "ui/settings/MeetingStepper.h"
+
+#include "core/config/AppConfig.h"
+#include "core/config/Limits.h"
+
+#include <algorithm>
+
+MeetingStepper::MeetingStepper(QWidget *parent)
+    : QSpinBox(parent) {
+    setRange(int(AppConfig::minStoredMeetingMinutes), int(Limits::maxMeetingMinutes));
+    setSingleStep(step);
+    setPrefix(QStringLiteral("Meeting length: "));
+    setSuffix(QStringLiteral(" minutes"));
+    setAccessibleName(QStringLiteral("Meeting length"));
+    setKeyboardTracking(false); // a typed length is stored once, not at every digit
+}
+
+void MeetingStepper::showMinutes(qint64 minutes) {
+    const QSignalBlocker blocker(this);
+    setValue(int(std::clamp<qint64>(minutes, minimum(), maximum())));
+}
+
+bool MeetingStepper::canStep(int steps) const {
+    const qint64 target = qint64(value()) + qint64(steps) * singleStep();
+    return target >= minimum() && target <= maximum();
+}
+
+void MeetingStepper::stepBy(int steps) {
+    if (canStep(steps))
+        QSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled MeetingStepper::stepEnabled() const {
+    StepEnabled enabled = StepNone;
+    if (canStep(1))
+        enabled |= StepUpEnabled;
+    if (canStep(-1))
+        enabled |= StepDownEnabled;
+    return enabled;
+}

@@ -15,6 +15,20 @@ void ContactsPickerModel::loadCards(const QList<AddressCard> &cards) {
     finish(AddressBookResult{std::nullopt, cards});
 }
 
+void ContactsPickerModel::loadFile(CardFileLoader::Read read) {
+    CardFileLoader::load(this, std::move(read), [this](const CardFile &file) { finishFile(file); });
+}
+
+void ContactsPickerModel::finishFile(const CardFile &file) {
+    if (file.isRead()) {
+        finish(AddressBookResult{std::nullopt, file.cards});
+        return;
+    }
+    m_failure = file.failure;
+    m_status = Status::Unreadable;
+    Q_EMIT statusChanged();
+}
+
 void ContactsPickerModel::finish(const AddressBookResult &result) {
     m_refusal = result.refusal;
     m_all = result.refusal ? QList<Contact>()

@@ -2,6 +2,7 @@
 
 #include "core/config/Contact.h"
 #include "core/contacts/AddressCard.h"
+#include "core/contacts/CardFileLoader.h"
 #include "core/ports/AddressBook.h"
 
 #include <QList>
@@ -18,10 +19,11 @@ class ContactsPickerModel final : public QObject {
 
 public:
     enum class Status {
-        Loading, // "Loading your contacts…"
-        Ready,   // the candidates are listed (even when the search hides them all)
-        NoneNew, // "No new contacts with an email address."
-        Refused, // the address book gave nothing; `refusal()` says why
+        Loading,    // "Loading your contacts…"
+        Ready,      // the candidates are listed (even when the search hides them all)
+        NoneNew,    // "No new contacts with an email address."
+        Refused,    // the address book gave nothing; `refusal()` says why
+        Unreadable, // the file gave nothing; `failure()` says why
     };
 
     // `existing`: the lower-cased addresses of the people already configured.
@@ -32,9 +34,12 @@ public:
     void load(AddressBook &book);
     // Offers the cards of a file at once.
     void loadCards(const QList<AddressCard> &cards);
+    // Reads a file on a worker thread; the answer arrives later, on this thread.
+    void loadFile(CardFileLoader::Read read);
 
     Status status() const { return m_status; }
     std::optional<AddressBookRefusal> refusal() const { return m_refusal; }
+    QString failure() const { return m_failure; }
 
     // Every candidate, sorted by name; and the ones the search shows.
     const QList<Contact> &all() const { return m_all; }
@@ -58,11 +63,13 @@ Q_SIGNALS:
 
 private:
     void finish(const AddressBookResult &result);
+    void finishFile(const CardFile &file);
 
     QSet<QString> m_existing;
     QLocale m_locale;
     Status m_status = Status::Loading;
     std::optional<AddressBookRefusal> m_refusal;
+    QString m_failure;
     QList<Contact> m_all;
     QSet<QString> m_chosen;
     QString m_search;

@@ -1,3 +1,4 @@
+#include "core/contacts/BackgroundTask.h"
 #include "core/contacts/ContactsPickerModel.h"
 #include "platform/fake/FakeAddressBook.h"
 
@@ -168,23 +169,25 @@ private Q_SLOTS:
         QCOMPARE(model.failure(), file.failure);
     }
 
-    void aFileReadForAClosedSheetIsDropped() {
+    void aTaskForAClosedSheetEndsUnheard() {
+        bool worked = false;
         bool answered = false;
-        QSemaphore reading;
+        QSemaphore working;
         {
             QObject sheet;
-            CardFileLoader::load(
+            BackgroundTask::run(
                 &sheet,
                 [&] {
-                    reading.acquire();
-                    return CardFile{{card("Cy", "", "cy@x.org")}, {}};
+                    working.acquire();
+                    worked = true;
                 },
-                [&](const CardFile &) { answered = true; });
+                [&] { answered = true; });
         }
-        reading.release();
+        working.release();
         QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(worked);
         QVERIFY(!answered);
     }
 

@@ -231,10 +231,10 @@ private Q_SLOTS:
                                                    << "The first line has more than 1000 columns";
         QTest::newRow("a field of 10 MB")
             << "Name,Email\nAnn,\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"\n"
-            << "A field that starts on line 2 is longer than a contacts export ever writes";
+            << "A quoted field that starts on line 2 runs past 1 MB";
         QTest::newRow("a bare field of 10 MB")
             << "Name,Email\n\n" + QByteArray(10 * 1024 * 1024, 'x') + "\n"
-            << "A field that starts on line 3 is longer";
+            << "Line 3 holds a field longer than a contacts export ever writes (over 1 MB).";
     }
 
     void brokenFilesSayWhy() {

@@ -11,7 +11,7 @@
 struct AddressCard {
     QString givenName;
     QString familyName;
-    QStringList emails;       // in the card's order; an entry may be empty
+    QStringList emails; // in the card's order; an entry may be empty
     QString title;
     QString department;
     qsizetype preferred = -1; // the address the card marks as preferred, by index; -1: none

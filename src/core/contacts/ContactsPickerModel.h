@@ -2,7 +2,7 @@
 
 #include "core/config/Contact.h"
 #include "core/contacts/AddressCard.h"
-#include "core/contacts/CardFileLoader.h"
+#include "core/contacts/CardFile.h"
 #include "core/ports/AddressBook.h"
 
 #include <QList>
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the contacts picker shows and what the user ticked. Made afresh each time the picker
@@ -34,8 +35,10 @@ public:
     void load(AddressBook &book);
     // Offers the cards of a file at once.
     void loadCards(const QList<AddressCard> &cards);
-    // Reads a file on a worker thread; the answer arrives later, on this thread.
-    void loadFile(CardFileLoader::Read read);
+    // Reads a file, and makes and sorts its candidates, on a worker thread; the answer arrives
+    // later, on this thread.
+    using FileRead = std::function<CardFile()>;
+    void loadFile(FileRead read);
 
     Status status() const { return m_status; }
     std::optional<AddressBookRefusal> refusal() const { return m_refusal; }
@@ -63,7 +66,7 @@ Q_SIGNALS:
 
 private:
     void finish(const AddressBookResult &result);
-    void finishFile(const CardFile &file);
+    void finishFile(const QString &failure, QList<Contact> candidates);
 
     QSet<QString> m_existing;
     QLocale m_locale;

@@ -17,7 +17,9 @@ QStringView firstLine(QStringView text) {
     return text;
 }
 
-// One pass over the text, field by field.
+// One pass over the text, field by field. A field is cut out of the text in one piece where it
+// can be (a bare field, a quoted one without doubled quotes), which keeps a large file to about
+// one allocation per field.
 class Parser {
 public:
     Parser(QStringView text, QChar separator)
@@ -26,77 +28,121 @@ public:
 
     CsvResult run() {
         const qsizetype size = m_text.size();
-        for (qsizetype i = 0; i < size; ++i) {
-            const QChar c = m_text[i];
-            if (m_inQuotes) {
-                if (c == u'"') {
-                    if (i + 1 < size && m_text[i + 1] == u'"') {
-                        m_field.append(c);
-                        ++i;
-                    } else {
-                        m_inQuotes = false;
-                    }
-                    continue;
-                }
-                if (c == u'\n')
-                    ++m_line;
-                m_field.append(c);
-            } else if (c == m_separator) {
-                endField();
-            } else if (c == u'\r' || c == u'\n') {
-                if (c == u'\r' && i + 1 < size && m_text[i + 1] == u'\n')
-                    ++i;
-                endRow();
-                ++m_line;
-            } else if (c == u'"' && m_field.isEmpty() && !m_quoted) {
-                m_inQuotes = true;
-                m_quoted = true;
-                m_quoteLine = m_line;
-            } else {
-                m_field.append(c); // a stray quote inside a bare field is kept as it is
+        qsizetype i = 0;
+        while (i < size) {
+            if (m_row.isEmpty() && m_fields == 0 && isBreak(m_text[i])) {
+                i = afterBreak(i); // a blank line
+                continue;
             }
-            if (m_field.size() > CsvReader::fieldCeiling)
-                return failed(QStringLiteral("A field that starts on line %1 is longer than a "
-                                             "contacts export ever writes (over 1 MB).")
-                                  .arg(m_inQuotes ? m_quoteLine : m_line));
-            if (!m_failure.isEmpty())
-                return failed(m_failure);
+            QString quoted;
+            bool isQuoted = false;
+            qsizetype start = i;
+            if (m_text[i] == u'"') {
+                isQuoted = true;
+                const qsizetype opened = m_line;
+                if (!readQuoted(i, quoted))
+                    return failed(quoted.size() > CsvReader::fieldCeiling ||
+                                          size - i > CsvReader::fieldCeiling
+                                      ? QStringLiteral(
+                                            "A quoted field that starts on line %1 runs past 1 MB: "
+                                            "its closing quote is probably missing.")
+                                            .arg(opened)
+                                      : QStringLiteral("A quote opened on line %1 is never closed.")
+                                            .arg(opened));
+                start = i;
+            }
+            const qsizetype end = fieldEnd(i);
+            // Text after a closing quote belongs to the field, as lenient readers take it.
+            if (isQuoted)
+                quoted += m_text.sliced(start, end - start);
+            if ((isQuoted ? quoted.size() : end - start) > CsvReader::fieldCeiling)
+                return failed(QStringLiteral("Line %1 holds a field longer than a contacts export "
+                                             "ever writes (over 1 MB).")
+                                  .arg(m_line));
+            if (!endField(isQuoted ? QStringView(quoted) : m_text.sliced(start, end - start),
+                          isQuoted ? &quoted : nullptr))
+                return failed(QStringLiteral("The first line has more than %1 columns: this is "
+                                             "not a contacts export.")
+                                  .arg(CsvReader::columnCeiling));
+            if (end == size)
+                break;
+            if (m_text[end] == m_separator) {
+                i = end + 1;
+                if (i == size) // a separator at the very end leaves one empty field
+                    endField({}, nullptr);
+                continue;
+            }
+            endRow();
+            i = afterBreak(end);
         }
-        if (m_inQuotes)
-            return failed(
-                QStringLiteral("A quote opened on line %1 is never closed.").arg(m_quoteLine));
-        endRow();
-        if (!m_failure.isEmpty())
-            return failed(m_failure);
+        if (!m_row.isEmpty() || m_fields > 0)
+            endRow();
         if (!m_table.has_value())
             return failed(QStringLiteral("The file is empty."));
         return {std::move(m_table), {}};
     }
 
 private:
-    void endField() {
-        // Fields past the header's width are never used: they are not kept.
-        const qsizetype width = m_table ? m_table->header.size() : CsvReader::columnCeiling;
-        if (m_row.size() < width)
-            m_row.append(m_field);
-        else if (!m_table)
-            m_failure = QStringLiteral("The first line has more than %1 columns: this is not a "
-                                       "contacts export.")
-                            .arg(CsvReader::columnCeiling);
-        m_field.clear();
-        m_quoted = false;
+    static bool isBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+
+    // Past the line break at `at` (CRLF, LF or CR), counting the line.
+    qsizetype afterBreak(qsizetype at) {
+        ++m_line;
+        if (m_text[at] == u'\r' && at + 1 < m_text.size() && m_text[at + 1] == u'\n')
+            return at + 2;
+        return at + 1;
+    }
+
+    // Where the bare text from `from` ends: at the separator, a line break or the end.
+    qsizetype fieldEnd(qsizetype from) const {
+        for (qsizetype i = from; i < m_text.size(); ++i) {
+            const QChar c = m_text[i];
+            if (c == m_separator || isBreak(c))
+                return i;
+        }
+        return m_text.size();
+    }
+
+    // The quoted field at `i` into `value`, with `i` past its closing quote; false when the
+    // quote is never closed or the field outgrows the ceiling.
+    bool readQuoted(qsizetype &i, QString &value) {
+        ++i; // the opening quote
+        for (;;) {
+            const qsizetype close = m_text.indexOf(u'"', i);
+            if (close < 0)
+                return false;
+            const QStringView part = m_text.sliced(i, close - i);
+            m_line += part.count(u'\n');
+            value += part;
+            if (value.size() > CsvReader::fieldCeiling)
+                return false;
+            if (close + 1 < m_text.size() && m_text[close + 1] == u'"') {
+                value += u'"';
+                i = close + 2;
+            } else {
+                i = close + 1;
+                return true;
+            }
+        }
+    }
+
+    // Keeps a field unless it lies past the header's width (those are never used); false when
+    // the header itself is wider than the ceiling.
+    bool endField(QStringView field, QString *owned) {
         ++m_fields;
+        const qsizetype width = m_table ? m_table->header.size() : CsvReader::columnCeiling;
+        if (m_row.size() < width) {
+            m_row.append(owned ? std::move(*owned) : field.toString());
+            return true;
+        }
+        return m_table.has_value();
     }
 
     void endRow() {
-        const bool blank = m_fields == 0 && m_field.isEmpty() && !m_quoted;
-        if (!blank) {
-            endField();
-            if (!m_table)
-                m_table = CsvTable{std::move(m_row), {}};
-            else
-                m_table->rows.append(std::move(m_row));
-        }
+        if (!m_table)
+            m_table = CsvTable{std::move(m_row), {}};
+        else
+            m_table->rows.append(std::move(m_row));
         m_row = QStringList();
         m_fields = 0;
     }
@@ -107,13 +153,8 @@ private:
     QChar m_separator;
     std::optional<CsvTable> m_table;
     QStringList m_row;
-    QString m_field;
-    QString m_failure;
     qsizetype m_fields = 0; // fields ended in this row, kept or not
     qsizetype m_line = 1;
-    qsizetype m_quoteLine = 0;
-    bool m_inQuotes = false;
-    bool m_quoted = false; // the current field began with a quote
 };
 
 } // namespace

@@ -125,7 +125,7 @@ void ContactsPicker::loadCards(const QList<AddressCard> &cards) {
     m_model->loadCards(cards);
 }
 
-void ContactsPicker::loadFile(CardFileLoader::Read read) {
+void ContactsPicker::loadFile(std::function<CardFile()> read) {
     m_model->loadFile(std::move(read));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/config/Contact.h"
-#include "core/contacts/CardFileLoader.h"
+#include "core/contacts/CardFile.h"
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class AddressBook;
 class ContactsPickerModel;
@@ -34,7 +35,7 @@ public:
     void loadCards(const QList<AddressCard> &cards);
     // Reads a file on a worker thread; "Loading your contacts…" shows until it is read, and
     // the reason in its place when it cannot be.
-    void loadFile(CardFileLoader::Read read);
+    void loadFile(std::function<CardFile()> read);
 
     ContactsPickerModel &model() const { return *m_model; }
     // The ticked people, in list order, those the search hides included.

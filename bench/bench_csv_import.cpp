@@ -1,7 +1,8 @@
 // Importing an organisation's user list of 100,000 rows from CSV (an Entra export of about
-// 17 MB, every row with names, title and department): the time from asking the sheet to load
-// the file until it shows the sorted list, and how much of that the window's thread was busy
-// (the rest ran on the worker, while the window stayed free). Median of five runs.
+// 18 MB, every row with names, title and department): the time from asking the sheet to load
+// the file until it shows the sorted list, the processor time that took in all threads, and how
+// much of it was the window's thread (the rest ran on a worker while the window stayed free).
+// Median of five runs.
 #include "core/config/Contact.h"
 #include "core/contacts/ContactCandidates.h"
 #include "core/contacts/ContactsPickerModel.h"
@@ -27,10 +28,20 @@ const char *const kFirst[] = {"Anna", "Ben",   "Chloé", "David", "Elif",  "Femi
 const char *const kLast[] = {"Andersen", "Brown",  "Castillo", "Dubois", "Eriksson", "Fischer",
                              "García",   "Haddad", "Ivanova",  "Jensen", "Kowalski", "Larsen"};
 
-double threadMs() {
+// Processor time, of this thread or of the whole program: on a loaded machine the wall clock
+// also counts the time other programs had the processor.
+double cpuMs(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double threadMs() {
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double processMs() {
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 QByteArray userList(int rows) {
@@ -70,22 +81,21 @@ int main(int argc, char **argv) {
         std::printf("file: %.1f MB, 100,000 rows\n", double(bytes.size()) / 1e6);
     }
 
-    std::vector<double> wall, busy, read, sort;
+    std::vector<double> wall, busy, all, read, sort;
     for (int run = 0; run < 5; ++run) {
-        QElapsedTimer readTimer;
-        readTimer.start();
+        const double readStart = threadMs();
         const CardFile alone = CsvContactsFile::readFile(path);
-        read.push_back(double(readTimer.nsecsElapsed()) / 1e6);
+        read.push_back(threadMs() - readStart);
         if (alone.cards.size() != 100000)
             return 1;
-        QElapsedTimer sortTimer;
-        sortTimer.start();
+        const double sortStart = threadMs();
         const QList<Contact> sorted = ContactCandidates::fromCards(alone.cards, {});
-        sort.push_back(double(sortTimer.nsecsElapsed()) / 1e6);
+        sort.push_back(threadMs() - sortStart);
 
         const QList<Contact> configured{Contact("Anna", "anna.0@contoso.example")};
         QElapsedTimer timer;
         const double cpuStart = threadMs();
+        const double allStart = processMs();
         timer.start();
         ContactsPicker picker(QStringLiteral("Add people from users.csv"), configured);
         QEventLoop waiting;
@@ -100,13 +110,17 @@ int main(int argc, char **argv) {
         list->repaint(); // the first rows drawn
         wall.push_back(double(timer.nsecsElapsed()) / 1e6);
         busy.push_back(threadMs() - cpuStart);
+        all.push_back(processMs() - allStart);
         if (picker.model().all().size() != 99999)
             return 1;
     }
     QThreadPool::globalInstance()->waitForDone();
-    std::printf("reading the file alone (worker's part): %.0f ms\n", median(read));
-    std::printf("candidates from the cards, sorted by name: %.0f ms\n", median(sort));
-    std::printf("load to sheet with list shown: %.0f ms (budget 1000 ms)\n", median(wall));
-    std::printf("of which the window's thread was busy: %.0f ms\n", median(busy));
+    std::printf("processor time, reading the file into cards: %.0f ms\n", median(read));
+    std::printf("processor time, candidates from the cards sorted by name: %.0f ms\n",
+                median(sort));
+    std::printf("load to sheet with list shown, wall clock: %.0f ms (budget 1000 ms)\n",
+                median(wall));
+    std::printf("  processor time of all threads: %.0f ms\n", median(all));
+    std::printf("  of which the window's thread: %.0f ms\n", median(busy));
     return 0;
 }

@@ -197,6 +197,24 @@ private Q_SLOTS:
         QCOMPARE(people(read), expected);
     }
 
+    // The table itself: rows cut to the header's width, short rows left short, and the fields
+    // of unwanted columns left empty.
+    void tableKeepsWhatIsWanted() {
+        const QByteArray file = "a,b,c\r\n1,2,3,4\r\n5\r\n\"6\",\"7\"\"\",\"8\r\n9\"";
+        const CsvResult all = CsvReader::read(file);
+        QVERIFY(all.table);
+        QCOMPARE(all.table->header, QStringList({"a", "b", "c"}));
+        QCOMPARE(all.table->rows,
+                 QList<QStringList>({{"1", "2", "3"}, {"5"}, {"6", "7\"", "8\r\n9"}}));
+        const CsvResult some = CsvReader::read(file, [](const QStringList &header) {
+            return QList<bool>{header.value(0) == u"a", false, true};
+        });
+        QVERIFY(some.table);
+        QCOMPARE(some.table->header, QStringList({"a", "b", "c"}));
+        QCOMPARE(some.table->rows,
+                 QList<QStringList>({{"1", "", "3"}, {"5"}, {"6", "", "8\r\n9"}}));
+    }
+
     void separatorIsToldByTheHeader_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<QChar>("separator");

@@ -62,11 +62,13 @@ std::optional<Role> numberedGoogleRole(const QString &header) {
 }
 
 // Google writes several addresses of one kind into one field, separated by " ::: ".
-QStringList addressesIn(const QString &field) {
-    QStringList addresses;
+void appendAddresses(QStringList &addresses, const QString &field) {
+    if (!field.contains(QStringLiteral(":::"))) {
+        addresses << field;
+        return;
+    }
     for (const QString &part : field.split(QStringLiteral(":::")))
         addresses << part.trimmed();
-    return addresses;
 }
 
 // Where a shape has several columns of one kind, the first filled one counts.
@@ -129,7 +131,7 @@ CardFile CsvColumns::cards(const CsvTable &table) {
                 keepFirst(display, value);
                 break;
             case Role::Email:
-                addresses << addressesIn(value);
+                appendAddresses(addresses, value);
                 break;
             case Role::SignIn:
                 keepFirst(signIn, value);

@@ -5,7 +5,13 @@
 #include "core/storage/FileSystem.h"
 
 CardFile CsvContactsFile::read(const QByteArray &bytes) {
-    const CsvResult csv = CsvReader::read(bytes);
+    const CsvResult csv = CsvReader::read(bytes, [](const QStringList &header) {
+        QList<bool> wanted;
+        wanted.reserve(header.size());
+        for (const QString &name : header)
+            wanted.append(CsvColumns::roleOf(name).has_value());
+        return wanted;
+    });
     if (!csv.table)
         return CardFile::failed(csv.failure);
     return CsvColumns::cards(*csv.table);

@@ -22,9 +22,10 @@ QStringView firstLine(QStringView text) {
 // one allocation per field.
 class Parser {
 public:
-    Parser(QStringView text, QChar separator)
+    Parser(QStringView text, QChar separator, const CsvReader::ColumnFilter &wanted)
         : m_text(text)
-        , m_separator(separator) {}
+        , m_separator(separator)
+        , m_wanted(wanted) {}
 
     CsvResult run() {
         const qsizetype size = m_text.size();
@@ -132,16 +133,21 @@ private:
         ++m_fields;
         const qsizetype width = m_table ? m_table->header.size() : CsvReader::columnCeiling;
         if (m_row.size() < width) {
-            m_row.append(owned ? std::move(*owned) : field.toString());
+            if (m_table && m_row.size() < m_keep.size() && !m_keep[m_row.size()])
+                m_row.append(QString());
+            else
+                m_row.append(owned ? std::move(*owned) : field.toString());
             return true;
         }
         return m_table.has_value();
     }
 
     void endRow() {
-        if (!m_table)
+        if (!m_table) {
+            if (m_wanted)
+                m_keep = m_wanted(m_row);
             m_table = CsvTable{std::move(m_row), {}};
-        else
+        } else
             m_table->rows.append(std::move(m_row));
         m_row = QStringList();
         m_fields = 0;
@@ -151,6 +157,8 @@ private:
 
     QStringView m_text;
     QChar m_separator;
+    const CsvReader::ColumnFilter &m_wanted;
+    QList<bool> m_keep; // by column; empty: every column
     std::optional<CsvTable> m_table;
     QStringList m_row;
     qsizetype m_fields = 0; // fields ended in this row, kept or not
@@ -174,7 +182,7 @@ QChar CsvReader::separatorOf(QStringView headerLine) {
     return semicolons > commas ? QChar(u';') : QChar(u',');
 }
 
-CsvResult CsvReader::read(const QByteArray &bytes) {
+CsvResult CsvReader::read(const QByteArray &bytes, const ColumnFilter &wanted) {
     const QString text = TextEncoding::decodeFile(bytes);
     // Text never holds a zero; images, archives and spreadsheets in their own format do.
     if (text.contains(QChar(u'\0')))
@@ -183,5 +191,5 @@ CsvResult CsvReader::read(const QByteArray &bytes) {
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u'\n' || text[start] == u'\r'))
         ++start;
-    return Parser(text, separatorOf(firstLine(QStringView(text).sliced(start)))).run();
+    return Parser(text, separatorOf(firstLine(QStringView(text).sliced(start))), wanted).run();
 }

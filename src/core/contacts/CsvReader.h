@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // A comma-separated file as a header and rows of fields.
@@ -30,7 +31,11 @@ public:
     static constexpr qsizetype fieldCeiling = 1024 * 1024; // characters
     static constexpr qsizetype columnCeiling = 1000;
 
-    static CsvResult read(const QByteArray &bytes);
+    // Which columns of a header are wanted; the fields of the others are left empty, which
+    // spares a wide export (Outlook writes ninety columns) most of its strings.
+    using ColumnFilter = std::function<QList<bool>(const QStringList &header)>;
+
+    static CsvResult read(const QByteArray &bytes, const ColumnFilter &wanted = {});
 
     // The separator of a header line: the semicolon when it has more of them outside quotes
     // than commas, the comma otherwise.

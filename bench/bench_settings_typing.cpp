@@ -51,7 +51,7 @@ static void run(int people) {
     const ProgramFolder folder(tmp.path() + QStringLiteral("/Hailstand"));
     const ConfigStore store(folder, clock);
     store.save(peopleConfig(people));
-    SettingsWriter writer(folder, clock);
+    SettingsWriter writer(store);
     SettingsModel model(store, writer, desktop);
     model.reload(); // as the window does when it is shown
     model.flush();

@@ -33,8 +33,13 @@ AppDelegate::AppDelegate(Services services, ProgramFolder folder, QObject *paren
     , m_services(std::move(services))
     , m_store(folder, m_clock)
     , m_notes(folder, m_clock)
-    , m_writer(folder, m_clock)
-    , m_settings(std::make_unique<SettingsModel>(m_store, m_writer, *m_services.desktop)) {}
+    , m_writer(m_store) {
+    // Before the first read: private files made by earlier versions or by hand become private;
+    // what a kill during a save left behind goes.
+    for (const QString &problem : m_store.folder().tidy().problems)
+        qWarning("Hailstand: %s", qPrintable(problem));
+    m_settings = std::make_unique<SettingsModel>(m_store, m_writer, *m_services.desktop);
+}
 
 // The members go in reverse order: the settings window before the model it shows, and the
 // writer, which waits for the last change to reach the disk, after the model.
@@ -52,10 +57,6 @@ void AppDelegate::launch() {
 }
 
 void AppDelegate::keepFilesSafe() {
-    // Private files made by earlier versions or by hand become private; what a kill during a
-    // save left behind goes.
-    for (const QString &problem : m_store.folder().tidy().problems)
-        qWarning("Hailstand: %s", qPrintable(problem));
     m_notes.saveWhenTypingPauses(m_scheduler);
     // Notes typed in the last moments are written before the program ends, however it ends:
     // the quit item, a termination signal (main turns it into a quit) or the session's end.
@@ -139,7 +140,7 @@ void AppDelegate::createHotkey() {
 }
 
 void AppDelegate::welcomeOrWarn() {
-    if (const QString problem = m_store.readFailure(); !problem.isEmpty()) {
+    if (const QString problem = m_settings->readProblem(); !problem.isEmpty()) {
         // Not a first run: the people are there but out of reach. Nothing is written over the
         // file until it can be read again.
         showAlert(QStringLiteral("Your settings could not be read"),
@@ -174,9 +175,9 @@ void AppDelegate::followFileChanges() {
     connect(m_pager.get(), &PagerController::opened, m_idleTrim.get(), &IdleTrim::poke);
     // A change read from the file while the settings window is closed replaces the copy the
     // settings model started with: the people are held once. While the window is open, what
-    // it shows stays as it is.
+    // it shows stays as it is, unless it could not show the user's settings at all.
     connect(m_model.get(), &PagerModel::cfgChanged, this, [this] {
-        if (!m_settingsWindow->isVisible())
+        if (!m_settingsWindow->isVisible() || !m_settings->readProblem().isEmpty())
             m_settings->follow(m_model->cfg());
     });
     m_settingsWatcher = std::make_unique<FileWatcher>(m_store.settingsPath(), m_scheduler);

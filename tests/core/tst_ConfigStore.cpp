@@ -66,7 +66,9 @@ private Q_SLOTS:
                  QJsonValue(QJsonObject{{"Key", "P"}, {"List", QJsonArray{1, 2}}}));
         QCOMPARE(written["MyName"].toString(), QStringLiteral("New 2"));
         QVERIFY(!written["Contacts"].toArray()[0].toObject().contains("Extra"));
-        QVERIFY(backups().isEmpty());
+        // What was dropped is in the copy kept before the first write, and only then.
+        QCOMPARE(backups().size(), 1);
+        QVERIFY(TestFiles::read(folderPath() + "/" + backups()[0]).contains("dropped"));
     }
 
     void unreadableFileIsReplacedAfterABackup_data() {
@@ -128,11 +130,12 @@ private Q_SLOTS:
         QCOMPARE(s.load(), first); // same bytes: same records, ids included
         TestFiles::write(s.settingsPath(), R"({"DefaultActions": [{"Label": "B"}]})");
         QCOMPARE(s.load().defaultActions[0].label, QStringLiteral("B"));
-        // A save invalidates what was decoded, even when it writes the same bytes again.
+        // What a save wrote is not read back: the records written are handed out for it.
         const AppConfig before = s.load();
         QVERIFY(s.save(before));
         const AppConfig after = s.load();
-        QVERIFY(after.defaultActions[0].id != before.defaultActions[0].id);
+        QCOMPARE(after.defaultActions[0].id, before.defaultActions[0].id);
+        QVERIFY(after.defaultActions[0].label == u"B");
         TestFiles::write(s.settingsPath(), "[]");
         QCOMPARE(s.load().defaultActions, AppConfig::builtInActions());
     }

@@ -58,26 +58,46 @@ private Q_SLOTS:
         QCOMPARE(store().get("p:a@x"), text); // as read back by the next run
     }
 
-    void nonStringMembersAreDroppedAtTheNextWrite() {
-        TestFiles::write(file(), R"({"p:a@x": 3, "p:b@x": "text", "p:c@x": null, "p:d@x": ["x"]})");
+    // Values that are not texts are not notes: the texts are read, and the file as it was is
+    // kept beside it before the first write drops the rest.
+    void nonStringMembersAreKeptBeforeTheFirstWrite() {
+        const QByteArray before = R"({"p:a@x": 3, "p:b@x": "text", "p:c@x": null, "p:d@x": ["x"]})";
+        TestFiles::write(file(), before);
         NotesStore notes = store();
         QCOMPARE(notes.get("p:a@x"), QString());
         QCOMPARE(notes.get("p:b@x"), QStringLiteral("text"));
         notes.set("p:e@x", "new");
         QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:b@x", "text"}, {"p:e@x", "new"}}));
+        const QStringList backups = TestFiles::named(folder(), "notes.json.unreadable-");
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(TestFiles::read(folder() + "/" + backups[0]), before);
+        notes.set("p:e@x", "newer"); // over its own file: nothing more to keep
+        QCOMPARE(TestFiles::named(folder(), "notes.json.unreadable-").size(), 1);
     }
 
-    void fileIsReadOncePerRun() {
-        TestFiles::write(file(), R"({"p:a@x": "before"})");
+    // Notes changed in the file while the program holds it are merged with the ones typed;
+    // where both changed one note, the typed one is written and the file as it was is kept.
+    void changesMadeInTheFileMeanwhileAreMerged() {
+        TestFiles::write(file(), R"({"p:a@x": "before", "p:c@x": "same"})");
         NotesStore notes = store();
         QCOMPARE(notes.get("p:a@x"), QStringLiteral("before"));
-        TestFiles::write(file(), R"({"p:a@x": "hand edit", "p:z@x": "hand"})");
-        QCOMPARE(notes.get("p:a@x"), QStringLiteral("before"));
-        QCOMPARE(notes.get("p:z@x"), QString());
-        const quint64 before = notes.revision();
+        TestFiles::write(file(), R"({"p:a@x": "hand edit", "p:c@x": "same", "p:z@x": "hand"})");
         notes.set("p:b@x", "b");
-        QVERIFY(notes.revision() > before);
-        QCOMPARE(TestFiles::readObject(file()), QJsonObject({{"p:a@x", "before"}, {"p:b@x", "b"}}));
+        QCOMPARE(
+            TestFiles::readObject(file()),
+            QJsonObject(
+                {{"p:a@x", "hand edit"}, {"p:b@x", "b"}, {"p:c@x", "same"}, {"p:z@x", "hand"}}));
+        QCOMPARE(notes.get("p:z@x"), QStringLiteral("hand"));
+        QCOMPARE(TestFiles::named(folder(), "notes.json.changed-").size(), 0);
+
+        const QByteArray both = R"({"p:a@x": "hand edit", "p:b@x": "also by hand"})";
+        TestFiles::write(file(), both);
+        notes.set("p:b@x", "typed");
+        QCOMPARE(TestFiles::readObject(file()),
+                 QJsonObject({{"p:a@x", "hand edit"}, {"p:b@x", "typed"}}));
+        const QStringList kept = TestFiles::named(folder(), "notes.json.changed-");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFiles::read(folder() + "/" + kept[0]), both);
     }
 
     void unreadableFileIsKeptBeforeTheFirstWrite() {

@@ -138,13 +138,14 @@ private Q_SLOTS:
         QCOMPARE(store.get("p:p1@example.org"), QString());
         store.set("p:new@example.org", "typed while unreadable");
         QVERIFY(!store.lastSave());
-        QCOMPARE(store.get("p:new@example.org"), QStringLiteral("typed while unreadable"));
+        // Not taken: it would stand for a note the file may hold.
+        QCOMPARE(store.get("p:new@example.org"), QString());
 
         QCOMPARE(TestFiles::read(settings()), people);
         QCOMPARE(TestFiles::read(notes()), notesBefore);
         QCOMPARE(leftovers().size(), 2); // no backups, no temporaries
 
-        // Once the file can be read again, the next change lays the new note over the file's.
+        // Once the file can be read again, it is read before the next change is laid over it.
         m_files.failReads = false;
         store.set("p:new@example.org", "typed while unreadable, then more");
         QVERIFY(store.lastSave());
@@ -173,14 +174,19 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(target).absolutePath());
         const QByteArray own = R"({"MyName": "Linked"})";
         const QByteArray foreign = "export PATH=$HOME/bin:$PATH\n";
+        // Each file links to a target of its own kind: a notes file holds only texts.
+        const QString notesTarget = target + QStringLiteral(".notes");
         if (kind == u"own data" || kind == u"foreign text" || kind == u"other user") {
             TestFiles::write(target, kind == u"foreign text" ? foreign : own);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                              QFile::ReadOther);
+            TestFiles::write(notesTarget, kind == u"foreign text" ? foreign : own);
+            for (const QString &path : {target, notesTarget})
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther);
             if (kind == u"other user") {
                 if (::geteuid() != 0)
                     QSKIP("only root can give a file to another user");
                 QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+                QCOMPARE(::chown(QFile::encodeName(notesTarget).constData(), 65534, 65534), 0);
             }
         }
         for (const QString &name : {settings(), notes()}) {
@@ -192,7 +198,7 @@ private Q_SLOTS:
             else if (kind == u"folder")
                 QVERIFY(QDir().mkpath(name));
             else
-                QVERIFY(QFile::link(target, name));
+                QVERIFY(QFile::link(name == notes() ? notesTarget : target, name));
         }
         const QByteArray targetBefore = TestFiles::read(target);
 
@@ -212,7 +218,8 @@ private Q_SLOTS:
         if (writable) {
             QCOMPARE(loaded.myName, QStringLiteral("Linked"));
             QVERIFY(QFileInfo(settings()).isSymLink()); // written through, the link kept
-            QCOMPARE(TestFiles::readObject(target)["p:a@x"].toString(), QStringLiteral("note"));
+            QCOMPARE(TestFiles::readObject(notesTarget)["p:a@x"].toString(),
+                     QStringLiteral("note"));
         } else {
             QVERIFY2(!savedSettings.reason.isEmpty(), "a refusal says why");
             QCOMPARE(TestFiles::read(target), targetBefore);
@@ -237,20 +244,38 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(settings()).size(), PrivateFile::readCeiling + 1);
     }
 
+    // What the next start could not read is not written: the file stays as it was.
+    void writesStopAtTheReadCeiling() {
+        const PrivateFile file(settings());
+        QVERIFY(file.write("{}"));
+        const SaveResult refused = file.write(QByteArray(PrivateFile::readCeiling + 1, ' '));
+        QVERIFY(!refused);
+        QVERIFY2(refused.reason.contains(u"larger than 256 MB"), qPrintable(refused.reason));
+        QCOMPARE(TestFiles::read(settings()), QByteArray("{}"));
+        QVERIFY(file.write(QByteArray(1024, ' ')));
+    }
+
     void startTightensModesAndRemovesStaleTemporaries() {
         QFile::setPermissions(folderPath(), QFileDevice::Permissions(0x7755));
         const QStringList own = {"settings.json", "notes.json",
-                                 "notes.json.unreadable-20261216-101500"};
-        const QStringList stale = {"settings.json.saving-Ab12Cd", "notes.json.x9Y8z7"};
-        const QStringList others = {"notes.json.bak", "readme.txt",
-                                    "settings.json.saving-long1234"};
+                                 "notes.json.unreadable-20261216-101500",
+                                 "settings.json.changed-20261216-101500-2"};
+        const QStringList stale = {"settings.json.hailstand-saving-Ab12Cd",
+                                   "notes.json.hailstand-saving-x9Y8z7"};
+        // The user's own copies, whatever their suffix, and the names of an older writer that
+        // a person could have typed.
+        const QStringList others = {
+            "notes.json.bak",       "readme.txt",
+            "settings.json.backup", "notes.json.before",
+            "settings.json.2024v1", "settings.json.saving-Ab12Cd",
+            "notes.json.x9Y8z7",    "settings.json.hailstand-saving-longer1234"};
         for (const QString &name : own + stale + others) {
             TestFiles::write(folderPath() + u'/' + name, "{}");
             QFile::setPermissions(folderPath() + u'/' + name, QFileDevice::Permissions(0x6644));
         }
         // A link with a temporary's name is not the program's: it stays.
         QVERIFY(QFile::link(QStringLiteral("/etc/hostname"),
-                            folderPath() + QStringLiteral("/notes.json.saving-Zz99Zz")));
+                            folderPath() + QStringLiteral("/notes.json.hailstand-saving-Zz99Zz")));
         QCOMPARE(TestFiles::unixMode(folderPath()), 0755);
 
         const ProgramFolder::Tidying done = folder().tidy();
@@ -265,9 +290,37 @@ private Q_SLOTS:
         QStringList expected = stale;
         expected.sort();
         QCOMPARE(removed, expected);
-        QVERIFY(QFileInfo(folderPath() + QStringLiteral("/notes.json.saving-Zz99Zz")).isSymLink());
+        QVERIFY(QFileInfo(folderPath() + QStringLiteral("/notes.json.hailstand-saving-Zz99Zz"))
+                    .isSymLink());
         QCOMPARE(done.tightened.size(), 1 + own.size());
         QCOMPARE(folder().tidy().tightened, QStringList()); // once is enough
+    }
+
+    // Rights are only taken away: a file or folder the user made unreadable stays so, and the
+    // rights of others go all the same.
+    void startNeverGivesBackARightTheUserTookAway_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("folderAfter");
+        QTest::addColumn<int>("fileAfter");
+        QTest::newRow("unreadable file") << 0700 << 0000 << 0700 << 0000;
+        QTest::newRow("write-only file") << 0700 << 0200 << 0700 << 0200;
+        QTest::newRow("shared unreadable file") << 0755 << 0044 << 0700 << 0000;
+        QTest::newRow("read-only file") << 0700 << 0444 << 0700 << 0400;
+        QTest::newRow("folder without search") << 0600 << 0600 << 0600 << 0600;
+    }
+    void startNeverGivesBackARightTheUserTookAway() {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(int, folderAfter);
+        QFETCH(int, fileAfter);
+        TestFiles::write(settings(), "{}");
+        QVERIFY(::chmod(QFile::encodeName(settings()).constData(), mode_t(fileMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folderPath()).constData(), mode_t(folderMode)) == 0);
+        folder().tidy();
+        QCOMPARE(TestFiles::unixMode(folderPath()), folderAfter);
+        QVERIFY(::chmod(QFile::encodeName(folderPath()).constData(), 0700) == 0);
+        QCOMPARE(TestFiles::unixMode(settings()), fileAfter);
     }
 
     void killsDuringWritesLeaveAValidFileAndOnlyOurTemporaries() {

@@ -29,7 +29,8 @@ private Q_SLOTS:
 
     // However fast the changes come, the file ends with the newest, never an older one.
     void theNewestChangeWins() {
-        SettingsWriter writer(folder(), m_clock);
+        const ConfigStore store(folder(), m_clock);
+        SettingsWriter writer(store);
         for (int i = 0; i <= 300; ++i)
             writer.save(named(QString::number(i), 300));
         writer.waitForIdle();
@@ -39,7 +40,8 @@ private Q_SLOTS:
 
     void quittingWaitsForTheLastChange() {
         {
-            SettingsWriter writer(folder(), m_clock);
+            const ConfigStore store(folder(), m_clock);
+            SettingsWriter writer(store);
             writer.save(named("first", 2000));
             writer.save(named("last", 2000));
         }
@@ -51,7 +53,8 @@ private Q_SLOTS:
     // The writer reads the file only when someone else changed it; what they added is kept and
     // what cannot be read is backed up first.
     void changesMadeByOthersAreMergedOrKept() {
-        SettingsWriter writer(folder(), m_clock);
+        const ConfigStore store(folder(), m_clock);
+        SettingsWriter writer(store);
         TestFiles::write(path(), R"({"FromWindows": {"Key": "P"}, "MyName": "Old"})");
         writer.save(named("One"));
         writer.waitForIdle();

@@ -11,12 +11,13 @@ ReadResult FaultyFiles::read(const QString &path, qint64 ceiling) const {
     return result;
 }
 
-SaveResult FaultyFiles::replace(const QString &path, const QByteArray &bytes) const {
+SaveResult FaultyFiles::replace(const QString &path, const QByteArray &bytes,
+                                const FileStamp *over) const {
     ++writes;
     if (failWrites)
         return SaveResult::failed(QFileInfo(path).fileName() +
                                   QStringLiteral(" cannot be saved: the disk is read-only"));
-    return LocalFileSystem::shared().replace(path, bytes);
+    return LocalFileSystem::shared().replace(path, bytes, over);
 }
 
 SaveResult FaultyFiles::create(const QString &path, const QByteArray &bytes) const {

@@ -13,7 +13,8 @@ public:
     mutable int reads = 0;    // reads tried
 
     ReadResult read(const QString &path, qint64 ceiling) const override;
-    SaveResult replace(const QString &path, const QByteArray &bytes) const override;
+    SaveResult replace(const QString &path, const QByteArray &bytes,
+                       const FileStamp *over) const override;
     SaveResult create(const QString &path, const QByteArray &bytes) const override;
     bool isLink(const QString &path) const override;
     std::optional<FileStamp> stamp(const QString &path) const override;

@@ -27,7 +27,7 @@ struct PagerFixture {
     NotesStore notes{folder, clock};
     Teams teams{desktop, defaults, clock, scheduler, Teams::linuxAppIds()};
     PagerModel model{AppConfig(), store, notes, teams, clock, scheduler};
-    SettingsWriter writer{folder, clock};
+    SettingsWriter writer{store};
     SettingsModel settings{store, writer, desktop};
 
     // Stores the configuration and opens the pager on it.

@@ -6,12 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using Request = SingleInstance::Request;
@@ -172,6 +175,44 @@ private Q_SLOTS:
         const int timeoutMs = int(UnixLineServer::clientTimeout.count());
         QTRY_VERIFY_WITH_TIMEOUT(silent.back()->closedByPeer(), 5 * timeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(openDescriptors() - int(silent.size()), before, timeoutMs);
+    }
+
+    // A flood of connections that say nothing (another process of the user's) does not keep a
+    // later start out: the clients waiting are heard in turn, however fast new ones come.
+    void aFloodOfConnectionsLetsARealRequestThrough() {
+        const QByteArray native = QFile::encodeName(socketPath());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        std::atomic<bool> stop = false;
+        std::thread flood([&] {
+            std::deque<int> open;
+            while (!stop) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                if (fd < 0)
+                    continue;
+                ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+                open.push_back(fd);
+                if (open.size() > 256) {
+                    ::close(open.front());
+                    open.pop_front();
+                }
+            }
+            for (const int fd : open)
+                ::close(fd);
+        });
+        std::atomic<int> claimed = -1;
+        std::thread later([&] {
+            SingleInstance instance(m_dir->path());
+            claimed = int(instance.claim(Request::TogglePager));
+        });
+        const bool heard = QTest::qWaitFor([&] { return !m_requests->isEmpty(); }, 20000);
+        stop = true;
+        later.join();
+        flood.join();
+        QVERIFY2(heard, "the request never got through");
+        QCOMPARE(claimed.load(), int(SingleInstance::Claim::Forwarded));
+        QCOMPARE(m_requests->first().first().value<Request>(), Request::TogglePager);
     }
 
     // A socket file left by a program that did not stop cleanly is replaced; something else in

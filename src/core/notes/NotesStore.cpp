@@ -12,19 +12,33 @@
 namespace {
 const QString kFileName = QStringLiteral("notes.json");
 
-// The notes of a file's content, or nothing when it is not a JSON object.
-std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes) {
+// The notes of a file's content, or nothing when it is not a JSON object. `whole` tells whether
+// they are all it holds: a value that is not a text is not a note, and would be lost by writing
+// the notes back.
+std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *whole = nullptr) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     QMap<QString, QString> notes;
+    bool all = true;
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isString())
             notes.insert(it.key(), it.value().toString());
+        else
+            all = false;
     }
+    if (whole)
+        *whole = all;
     return notes;
+}
+
+QByteArray bytesOf(const QMap<QString, QString> &notes) {
+    QJsonObject object;
+    for (auto it = notes.cbegin(); it != notes.cend(); ++it)
+        object.insert(it.key(), it.value());
+    return ConfigCodec::serialize(object);
 }
 } // namespace
 
@@ -40,22 +54,47 @@ QString NotesStore::path() const {
     return m_folder.file(kFileName);
 }
 
-QMap<QString, QString> &NotesStore::all() {
-    if (m_cache)
-        return *m_cache;
+bool NotesStore::isOwnContent(const QByteArray &bytes) {
+    bool whole = false;
+    return notesOf(bytes, &whole) && whole;
+}
+
+void NotesStore::readFile() {
     m_cache.emplace();
+    m_onDisk.clear();
+    m_trusted.reset();
+    m_readFailure.clear();
     const ReadResult read = m_folder.privateFile(kFileName).read();
     if (read.isFailed()) {
         m_readFailure = read.reason;
         // Said at once where notes are edited: nothing typed now can be saved yet.
         m_lastSave = SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
     } else if (read.isRead()) {
-        if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes)) {
-            m_trusted = read.stamp;
+        bool whole = false;
+        if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes, &whole)) {
+            // A file with more than notes in it is not trusted: the first write keeps it first.
+            if (whole)
+                m_trusted = read.stamp;
+            m_onDisk = *notes;
             m_cache = std::move(*notes);
         }
     }
+    ++m_revision;
+}
+
+QMap<QString, QString> &NotesStore::all() {
+    if (!m_cache)
+        readFile();
     return *m_cache;
+}
+
+void NotesStore::refresh() {
+    if (!m_cache || !m_readFailure.isEmpty()) {
+        readFile();
+        return;
+    }
+    if (m_changed.isEmpty() && m_trusted != m_folder.privateFile(kFileName).stamp())
+        readFile();
 }
 
 QString NotesStore::get(const QString &key) {
@@ -63,13 +102,21 @@ QString NotesStore::get(const QString &key) {
 }
 
 void NotesStore::set(const QString &key, const QString &text) {
-    QMap<QString, QString> &notes = all();
+    all();
+    if (!m_readFailure.isEmpty()) {
+        refresh(); // it may have been put right since
+        if (!m_readFailure.isEmpty()) {
+            // Nothing shown was read from the file, so nothing typed may replace what it holds.
+            Q_EMIT saveFinished(m_lastSave);
+            return;
+        }
+    }
+    QMap<QString, QString> &notes = *m_cache;
     if (text.trimmed().isEmpty())
         notes.remove(key);
     else
         notes.insert(key, text);
-    if (!m_readFailure.isEmpty())
-        m_changedWhileUnread.insert(key);
+    m_changed.insert(key);
     ++m_revision;
 
     if (!m_unsaved) {
@@ -104,55 +151,68 @@ SaveResult NotesStore::saveNow() {
     return m_lastSave;
 }
 
-bool NotesStore::loadAgainAfterAFailedRead() {
-    const ReadResult read = m_folder.privateFile(kFileName).read();
-    if (read.isFailed()) {
-        m_readFailure = read.reason;
-        return false;
-    }
-    QMap<QString, QString> merged;
-    if (read.isRead()) {
-        std::optional<QMap<QString, QString>> notes = notesOf(read.bytes);
-        if (notes) {
-            merged = std::move(*notes);
-            m_trusted = read.stamp;
-        }
-    }
-    for (const QString &key : std::as_const(m_changedWhileUnread)) {
-        if (m_cache->contains(key))
-            merged.insert(key, m_cache->value(key));
-        else
-            merged.remove(key);
-    }
-    m_cache = std::move(merged);
-    m_readFailure.clear();
-    m_changedWhileUnread.clear();
-    ++m_revision;
-    return true;
-}
-
 SaveResult NotesStore::write() {
     all();
-    if (!m_readFailure.isEmpty() && !loadAgainAfterAFailedRead())
+    if (!m_readFailure.isEmpty())
         return SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
+    // A file changed by someone else between its reading and the write is read again and
+    // merged like any other change.
+    SaveResult result;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        result = writeOnce();
+        if (!result.changedMeanwhile)
+            break;
+    }
+    return result;
+}
 
-    QJsonObject object;
-    for (auto it = m_cache->cbegin(); it != m_cache->cend(); ++it)
-        object.insert(it.key(), it.value());
-    const QByteArray bytes = ConfigCodec::serialize(object);
+SaveResult NotesStore::writeOnce() {
     const PrivateFile file = m_folder.privateFile(kFileName);
     SaveResult result;
     if (m_trusted && file.stamp() == m_trusted) {
-        result = file.write(bytes);
+        result = file.write(bytesOf(*m_cache), &*m_trusted);
     } else {
         // Changed by someone else, never readable, or not there: what is there may need
-        // keeping.
+        // merging or keeping.
         const ReadResult current = file.read();
-        const bool usable = !current.isRead() || notesOf(current.bytes).has_value();
-        result = file.replace(current, usable, bytes, m_clock.now());
+        bool whole = false;
+        std::optional<QMap<QString, QString>> theirs =
+            current.isRead() ? notesOf(current.bytes, &whole) : std::nullopt;
+        if (theirs && whole) {
+            // Their notes, with the ones changed here laid over them. Where both changed the
+            // same note, the file as it was is kept beside it first.
+            bool bothChanged = false;
+            for (const QString &key : std::as_const(m_changed)) {
+                bothChanged |= theirs->value(key) != m_onDisk.value(key) ||
+                               theirs->contains(key) != m_onDisk.contains(key);
+                if (m_cache->contains(key))
+                    theirs->insert(key, m_cache->value(key));
+                else
+                    theirs->remove(key);
+            }
+            if (bothChanged) {
+                result = file.keepChanged(current.bytes, m_clock.now());
+                if (!result)
+                    return result;
+            }
+            const QString kept = result.kept;
+            result = file.write(bytesOf(*theirs), &current.stamp);
+            result.kept = kept;
+            if (result && *theirs != *m_cache) {
+                m_cache = std::move(*theirs);
+                ++m_revision;
+            }
+        } else {
+            // Not there, or not only notes: what cannot be merged is kept beside the file (or,
+            // behind a link, left alone).
+            result = file.replace(current, !current.isRead(), bytesOf(*m_cache), m_clock.now());
+        }
     }
-    if (result)
+    if (result) {
         m_trusted = file.stamp();
+        m_onDisk = *m_cache;
+        m_changed.clear();
+    }
     return result;
 }
 

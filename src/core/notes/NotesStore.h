@@ -14,9 +14,13 @@
 class Clock;
 class Scheduler;
 
-// The private notes per person and group, in "notes.json" in the program folder. The file is
-// read once per run; lookups are answered from memory and every change rewrites the whole file
-// — at once, or, while someone types, as soon as the typing pauses.
+// The private notes per person and group, in "notes.json" in the program folder: the one guardian
+// of that file in the running program. The file is read once, and again when a window asks
+// (refresh); lookups are answered from memory and every change rewrites the whole file — at
+// once, or, while someone types, as soon as the typing pauses. Nothing the user could lose is
+// written over: a file that cannot be read takes no change; notes changed in the file since it
+// was read are merged with the program's (and the file kept beside it first where both changed
+// one note); a link is written through only to a notes file.
 class NotesStore : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +36,16 @@ public:
     QString get(const QString &key);
     // Stores `text` as typed, or removes the note when it has no visible content. Lookups see
     // the change at once; the file is written at once unless saveWhenTypingPauses() was asked.
+    // While the file cannot be read nothing is stored, and lastSave() says why.
     void set(const QString &key, const QString &text);
+    // Reads the file again when it changed since it was read and nothing typed is waiting, or
+    // when it could not be read: before a note is shown.
+    void refresh();
+    // Why the file could not be read, while it cannot; empty otherwise.
+    const QString &readProblem() const { return m_readFailure; }
+
+    // Whether `bytes` are a notes file: a JSON object whose values are all texts.
+    static bool isOwnContent(const QByteArray &bytes);
     // The heading line of a new entry, e.g. "— Mon 3 Feb 2025, 2:05 PM —".
     QString stamp() const;
 
@@ -55,22 +68,24 @@ Q_SIGNALS:
 
 private:
     QMap<QString, QString> &all();
-    bool loadAgainAfterAFailedRead();
+    void readFile();
     SaveResult write();
+    SaveResult writeOnce();
 
     ProgramFolder m_folder;
     const Clock &m_clock;
     QLocale m_locale;
     Scheduler *m_scheduler = nullptr;
-    // The file as this store last saw it readable (just read, or just written): while it is
-    // still so, a write need not read and check it first. Every pause in typing writes, and
-    // the file can hold thousands of notes.
+    // The notes as the program holds them; as they were in the file when it was last read or
+    // written, and that version's stamp: while the file is still so, a write need not read and
+    // check it first (every pause in typing writes, and the file can hold thousands of notes).
     std::optional<QMap<QString, QString>> m_cache;
+    QMap<QString, QString> m_onDisk;
     std::optional<FileStamp> m_trusted;
-    // Why the file could not be read, while it cannot: nothing is written over it then. The
-    // notes changed meanwhile are laid over the file's once it can be read.
+    // The notes changed here since then.
+    QSet<QString> m_changed;
+    // Why the file could not be read, while it cannot: nothing is written over it then.
     QString m_readFailure;
-    QSet<QString> m_changedWhileUnread;
     bool m_unsaved = false;
     QDateTime m_unsavedSince;
     quint64 m_pendingTicket = 0;

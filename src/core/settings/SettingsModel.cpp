@@ -10,9 +10,27 @@ SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, D
     , m_store(store)
     , m_writer(writer)
     , m_desktop(desktop)
-    , m_cfg(store.load())
     , m_keyboardAllowed(desktop.keyboardTrusted()) {
-    connect(&writer, &SettingsWriter::written, this, &SettingsModel::setSaveProblem);
+    ConfigStore::Loaded loaded = store.loadVersion();
+    m_cfg = std::move(loaded.config);
+    m_base = loaded.version;
+    m_readProblem = loaded.failure;
+    connect(&writer, &SettingsWriter::written, this,
+            [this](const QString &failure, const QString &kept) {
+                setSaveProblem(failure);
+                if (!kept.isEmpty())
+                    Q_EMIT copyKept(kept);
+            });
+}
+
+void SettingsModel::take(const AppConfig &cfg, const FileVersion &version, const QString &failure) {
+    m_clearedAddress.reset();
+    m_cfg = cfg;
+    m_base = version;
+    if (failure != m_readProblem) {
+        m_readProblem = failure;
+        Q_EMIT readProblemChanged(failure);
+    }
 }
 
 void SettingsModel::setSaveProblem(const QString &problem) {
@@ -28,9 +46,14 @@ void SettingsModel::setCfg(AppConfig cfg) {
 }
 
 void SettingsModel::commit(AppConfig cfg) {
+    if (!m_readProblem.isEmpty()) {
+        // What is held is not the user's: a change to it must not reach the file.
+        setSaveProblem(m_readProblem + QStringLiteral("; it was left as it is"));
+        return;
+    }
     m_cfg = std::move(cfg);
     m_store.adopt(m_cfg); // the pager's next reading of the file shares these records
-    m_writer.save(m_cfg);
+    m_writer.save(m_cfg, m_base);
     Q_EMIT cfgChanged();
 }
 
@@ -105,7 +128,15 @@ void SettingsModel::chooseHotkey(const QString &shortcut) {
 
 void SettingsModel::reload() {
     m_writer.waitForIdle();
-    setCfg(m_store.load());
+    const ConfigStore::Loaded loaded = m_store.loadVersion();
+    take(loaded.config, loaded.version, loaded.failure);
+    // Written back only when the file is not as the program wrote it (missing, or edited by
+    // hand), so that it is normalised; showing the settings writes nothing otherwise.
+    if (m_readProblem.isEmpty() && !m_store.isAsLastWritten()) {
+        m_store.adopt(m_cfg);
+        m_writer.save(m_cfg, m_base);
+    }
+    Q_EMIT cfgChanged();
 }
 
 void SettingsModel::flush() {
@@ -113,6 +144,8 @@ void SettingsModel::flush() {
 }
 
 void SettingsModel::follow(const AppConfig &cfg) {
-    m_clearedAddress.reset();
-    m_cfg = cfg;
+    const bool wasUnread = !m_readProblem.isEmpty();
+    take(cfg, m_store.lastLoadVersion(), m_store.readFailure());
+    if (wasUnread && m_readProblem.isEmpty())
+        Q_EMIT cfgChanged(); // what is shown was not the user's: show theirs now
 }

@@ -1,7 +1,7 @@
 #include "core/settings/SettingsWriter.h"
 
-SettingsWriter::SettingsWriter(ProgramFolder folder, const Clock &clock)
-    : m_store(std::move(folder), clock)
+SettingsWriter::SettingsWriter(const ConfigStore &store)
+    : m_store(store)
     , m_thread([this] { run(); }) {}
 
 SettingsWriter::~SettingsWriter() {
@@ -13,10 +13,11 @@ SettingsWriter::~SettingsWriter() {
     m_thread.join(); // the thread writes what is pending before it ends
 }
 
-void SettingsWriter::save(const AppConfig &config) {
+void SettingsWriter::save(const AppConfig &config, const FileVersion &base) {
     {
         std::lock_guard lock(m_mutex);
-        m_pending = config; // a cheap copy: the lists are shared until either side changes them
+        // A cheap copy: the lists are shared until either side changes them.
+        m_pending.emplace(config, base);
     }
     m_wake.notify_one();
 }
@@ -37,13 +38,13 @@ void SettingsWriter::run() {
         m_wake.wait(lock, [this] { return m_pending || m_stopping; });
         if (!m_pending)
             return; // stopping with nothing left to write
-        const AppConfig config = std::move(*m_pending);
+        const auto [config, base] = std::move(*m_pending);
         m_pending.reset();
         m_writing = true;
         lock.unlock();
-        const SaveResult result = m_store.save(config);
+        const SaveResult result = m_store.save(config, base);
         const bool ok = result.isSaved();
-        Q_EMIT written(result.reason);
+        Q_EMIT written(result.reason, result.kept);
         lock.lock();
         m_writing = false;
         m_lastOk = ok;

@@ -13,19 +13,19 @@
 // Writes the settings file away from the main thread, so that saving a large file after every
 // keystroke never stalls typing. Only the newest configuration handed in is written: one that is
 // overtaken while waiting is dropped, and nothing older is ever written after something newer.
-// The writer has its own store, used on its own thread only.
+// It writes through the program's one guardian of the file, as everything else does.
 class SettingsWriter : public QObject {
     Q_OBJECT
 public:
-    SettingsWriter(ProgramFolder folder, const Clock &clock);
+    explicit SettingsWriter(const ConfigStore &store);
     // Waits for the last configuration handed in to be written.
     ~SettingsWriter();
 
     SettingsWriter(const SettingsWriter &) = delete;
     SettingsWriter &operator=(const SettingsWriter &) = delete;
 
-    // Hands in a configuration to write; returns at once.
-    void save(const AppConfig &config);
+    // Hands in a configuration to write, read from version `base` of the file; returns at once.
+    void save(const AppConfig &config, const FileVersion &base = {});
 
     // Returns once everything handed in so far is written (or its write has failed).
     void waitForIdle();
@@ -35,17 +35,18 @@ public:
 
 Q_SIGNALS:
     // After each write, from the writer's thread (connections to the main thread are queued):
-    // empty when the file was written, otherwise why it was not.
-    void written(const QString &failure);
+    // empty when the file was written, otherwise why it was not; and the name of a copy of the
+    // earlier file kept beside it, if one was made.
+    void written(const QString &failure, const QString &kept);
 
 private:
     void run();
 
-    ConfigStore m_store;
+    const ConfigStore &m_store;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::optional<AppConfig> m_pending;
+    std::optional<std::pair<AppConfig, FileVersion>> m_pending;
     bool m_writing = false;
     bool m_lastOk = true;
     bool m_stopping = false;

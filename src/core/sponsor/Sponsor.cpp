@@ -4,6 +4,7 @@
 #include "core/ports/Desktop.h"
 #include "core/ports/HttpSession.h"
 #include "core/ports/Scheduler.h"
+#include "core/sponsor/HostName.h"
 #include "core/sponsor/SponsorFeed.h"
 #include "core/sponsor/SponsorFetch.h"
 #include "core/storage/UserDefaults.h"
@@ -185,7 +186,8 @@ void Sponsor::open(const SponsorAd &ad) {
         m_desktop.openUrl(*ad.link);
         return;
     }
-    Q_EMIT confirmationRequested(ad, host);
+    // Asked with the host as it can be trusted to read: a look-alike in its "xn--" form.
+    Q_EMIT confirmationRequested(ad, HostName::forDisplay(*ad.link));
 }
 
 void Sponsor::confirmOpen(const SponsorAd &ad) {

@@ -1,5 +1,7 @@
 #include "core/sponsor/SponsorFeed.h"
 
+#include "core/sponsor/HostName.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,7 +50,7 @@ std::optional<QUrl> anyUrl(const QString &text) {
 SponsorAd decodeAd(const QJsonObject &o, const QTimeZone &zone) {
     SponsorAd ad;
     ad.id = integer(o.value(u"id")).value_or(0);
-    ad.text = string(o.value(u"text")).value_or(QString());
+    ad.text = HostName::withoutDirectionControls(string(o.value(u"text")).value_or(QString()));
     if (const auto link = string(o.value(u"link")))
         ad.link = SponsorFeed::httpsUrl(*link);
     if (const auto view = string(o.value(u"view")))

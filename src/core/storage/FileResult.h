@@ -41,9 +41,11 @@ struct ReadResult {
 // What writing a file gave: saved, or the reason it was not (the old file is then untouched).
 struct SaveResult {
     QString reason; // empty when saved
+    QString kept;   // the name of a copy of the earlier file kept beside it, if one was made
+    bool changedMeanwhile = false; // not written: the file was no longer the version expected
 
     static SaveResult saved() { return {}; }
-    static SaveResult failed(QString why) { return {std::move(why)}; }
+    static SaveResult failed(QString why) { return {std::move(why), {}, false}; }
 
     bool isSaved() const { return reason.isEmpty(); }
     explicit operator bool() const { return isSaved(); }

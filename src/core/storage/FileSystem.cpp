@@ -144,7 +144,8 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
     return ReadResult::read(std::move(bytes), stampOf(st));
 }
 
-SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes) const {
+SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes,
+                                    const FileStamp *over) const {
     QByteArray target = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0) {
@@ -176,6 +177,18 @@ SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes
         ::close(fd);
     else
         error = finish(fd, bytes);
+    if (!error && over) {
+        // Someone else's write since the caller read the file is not replaced unseen.
+        const bool same = ::stat(target.constData(), &st) == 0 ? stampOf(st) == *over
+                                                               : errno == ENOENT && over->size < 0;
+        if (!same) {
+            ::unlink(temporary.constData());
+            SaveResult changed = SaveResult::failed(
+                cannotWrite(path, QStringLiteral("it was changed by someone else meanwhile")));
+            changed.changedMeanwhile = true;
+            return changed;
+        }
+    }
     if (!error && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
     if (error) {

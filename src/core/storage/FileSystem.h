@@ -18,8 +18,11 @@ public:
     // Replaces the file atomically, mode 0600: a reader sees the old or the new content, and
     // the old content stays unless every byte of the new one reached the disk. A link is
     // written through only to a regular file of this user; anything else that is not a
-    // regular file is refused.
-    virtual SaveResult replace(const QString &path, const QByteArray &bytes) const = 0;
+    // regular file is refused. With `over`, the file must still be that version when the new
+    // content takes its place (a default stamp: still missing); otherwise nothing is written
+    // and the answer says it was changed meanwhile.
+    virtual SaveResult replace(const QString &path, const QByteArray &bytes,
+                               const FileStamp *over = nullptr) const = 0;
 
     // Writes a new file, mode 0600; fails when something already has that name.
     virtual SaveResult create(const QString &path, const QByteArray &bytes) const = 0;
@@ -38,12 +41,14 @@ public:
     static const LocalFileSystem &shared();
 
     ReadResult read(const QString &path, qint64 ceiling) const override;
-    SaveResult replace(const QString &path, const QByteArray &bytes) const override;
+    SaveResult replace(const QString &path, const QByteArray &bytes,
+                       const FileStamp *over = nullptr) const override;
     SaveResult create(const QString &path, const QByteArray &bytes) const override;
     bool isLink(const QString &path) const override;
     std::optional<FileStamp> stamp(const QString &path) const override;
 
-    // The marker in the names of the temporary files a replacement writes beside its file;
-    // one left behind by a kill is recognised by it.
-    static constexpr const char *temporaryMarker = ".saving-";
+    // The marker in the names of the temporary files a replacement writes beside its file,
+    // followed by six random letters and digits: a name no person would give a file, so that
+    // one left behind by a kill is recognised by it and nothing of the user's is taken for one.
+    static constexpr const char *temporaryMarker = ".hailstand-saving-";
 };

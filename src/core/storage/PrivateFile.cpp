@@ -20,33 +20,60 @@ std::optional<FileStamp> PrivateFile::stamp() const {
     return m_files.stamp(m_path);
 }
 
-SaveResult PrivateFile::write(const QByteArray &bytes) const {
-    return m_files.replace(m_path, bytes);
+SaveResult PrivateFile::write(const QByteArray &bytes, const FileStamp *over) const {
+    // What the next start could not read is not written: the file it would replace can.
+    if (bytes.size() > readCeiling)
+        return SaveResult::failed(
+            QFileInfo(m_path).fileName() +
+            QStringLiteral(" cannot be saved: it would be larger than %1 MB, more than Hailstand "
+                           "reads back; it was left as it is")
+                .arg(readCeiling / (1024 * 1024)));
+    return m_files.replace(m_path, bytes, over);
 }
 
-SaveResult PrivateFile::keepUnusable(const QByteArray &bytes, const QDateTime &now) const {
+SaveResult PrivateFile::keepCopy(const QByteArray &bytes, const QDateTime &now,
+                                 const QString &why) const {
     if (bytes.isEmpty())
         return SaveResult::saved();
     const QString base =
-        m_path + QStringLiteral(".unreadable-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        m_path + u'.' + why + u'-' + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
     for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + u'-' + QString::number(n);
-    return m_files.create(name, bytes);
+    SaveResult kept = m_files.create(name, bytes);
+    if (kept)
+        kept.kept = QFileInfo(name).fileName();
+    return kept;
+}
+
+SaveResult PrivateFile::keepUnusable(const QByteArray &bytes, const QDateTime &now) const {
+    return keepCopy(bytes, now, QStringLiteral("unreadable"));
+}
+
+SaveResult PrivateFile::keepChanged(const QByteArray &bytes, const QDateTime &now) const {
+    return keepCopy(bytes, now, QStringLiteral("changed"));
 }
 
 SaveResult PrivateFile::replace(const ReadResult &current, bool currentIsUsable,
                                 const QByteArray &bytes, const QDateTime &now) const {
     if (current.isFailed())
         return SaveResult::failed(current.reason + QStringLiteral("; it was left as it is"));
-    if (current.isRead() && !currentIsUsable) {
+    // An empty file holds nothing to lose, wherever a link puts it.
+    if (current.isRead() && !currentIsUsable && !current.bytes.trimmed().isEmpty()) {
         if (m_files.isLink(m_path))
             return SaveResult::failed(
                 QFileInfo(m_path).fileName() +
                 QStringLiteral(" is a link to a file that does not hold Hailstand's data; it was "
                                "left as it is"));
-        if (SaveResult kept = keepUnusable(current.bytes, now); !kept)
+        SaveResult kept = keepUnusable(current.bytes, now);
+        if (!kept)
             return kept;
+        SaveResult written = write(bytes, &current.stamp);
+        written.kept = kept.kept;
+        return written;
     }
-    return write(bytes);
+    const FileStamp missing;
+    return write(bytes, current.isRead()      ? &current.stamp
+                        : current.isMissing() ? &missing
+                                              : nullptr);
 }

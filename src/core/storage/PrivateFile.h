@@ -25,22 +25,30 @@ public:
     // The version on disk now, without reading it; nothing when it cannot be told.
     std::optional<FileStamp> stamp() const;
 
-    // Replaces the file with `bytes` unconditionally (the caller knows what is there).
-    SaveResult write(const QByteArray &bytes) const;
+    // Replaces the file with `bytes` unconditionally (the caller knows what is there), unless
+    // they are more than a later read would take.
+    // With `over`, only over that version of the file (see FileSystem::replace).
+    SaveResult write(const QByteArray &bytes, const FileStamp *over = nullptr) const;
 
     // Keeps `bytes` (the current content, which the program cannot use) beside the file as
     // "<name>.unreadable-yyyyMMdd-HHmmss", never overwriting an earlier backup. Empty content
     // holds nothing worth keeping and counts as kept.
     SaveResult keepUnusable(const QByteArray &bytes, const QDateTime &now) const;
+    // The same for content that someone else wrote while the program held an earlier version:
+    // "<name>.changed-yyyyMMdd-HHmmss". The answer's `kept` names the copy.
+    SaveResult keepChanged(const QByteArray &bytes, const QDateTime &now) const;
 
     // Writes `bytes` over a file whose state is `current`, as just read:
     // - a file that could not be read is left alone, and the answer says why;
     // - content the program cannot use (`currentIsUsable` false) is kept as a backup first —
-    //   unless the path is a link, whose target is then not the program's to replace.
+    //   unless the path is a link, whose target is then not the program's to replace;
+    // - the new content goes in only over the version read (or where there was none).
     SaveResult replace(const ReadResult &current, bool currentIsUsable, const QByteArray &bytes,
                        const QDateTime &now) const;
 
 private:
+    SaveResult keepCopy(const QByteArray &bytes, const QDateTime &now, const QString &why) const;
+
     QString m_path;
     const FileSystem &m_files;
 };

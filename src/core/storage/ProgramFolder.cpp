@@ -16,13 +16,13 @@ namespace {
 constexpr mode_t kFolderMode = S_IRWXU;
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
 
-// The program's own files, and the backups it keeps of unusable ones.
-const QRegularExpression kOwnFile(
-    QStringLiteral(R"(^(settings|notes)\.json(\.unreadable-[0-9]{8}-[0-9]{6}(-[0-9]+)?)?$)"));
-// Temporary files of an interrupted save: this writer's, and those of the earlier one, which
-// put six letters or digits after the name.
+// The program's own files, and the backups it keeps of them.
+const QRegularExpression kOwnFile(QStringLiteral(
+    R"(^(settings|notes)\.json(\.(unreadable|changed)-[0-9]{8}-[0-9]{6}(-[0-9]+)?)?$)"));
+// Temporary files of an interrupted save, by the writer's own marker and random part. Nothing
+// else is taken for one: a user's own copies ("settings.json.backup") are theirs.
 const QRegularExpression
-    kTemporary(QStringLiteral(R"(^(settings|notes)\.json\.(saving-)?[A-Za-z0-9]{6}$)"));
+    kTemporary(QStringLiteral(R"(^(settings|notes)\.json\.hailstand-saving-[A-Za-z0-9]{6}$)"));
 
 QString reasonOf(const QString &name, const char *what) {
     return name + QStringLiteral(": ") + QString::fromLatin1(what) + QStringLiteral(": ") +
@@ -66,9 +66,11 @@ ProgramFolder::Tidying ProgramFolder::tidy() const {
         done.problems << reasonOf(folder, "cannot be opened");
         return done;
     }
-    // A folder that is a link, or another user's, is not the program's to change.
-    if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) != kFolderMode) {
-        if (::chmod(nativeFolder.constData(), kFolderMode) == 0)
+    // A folder that is a link, or another user's, is not the program's to change. Modes are only
+    // ever narrowed: a right the user took away (a folder or file made unreadable) stays away,
+    // so that nothing the program could not read before becomes writable behind their back.
+    if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777 & ~kFolderMode)) {
+        if (::chmod(nativeFolder.constData(), st.st_mode & kFolderMode) == 0)
             done.tightened << QStringLiteral(".");
         else
             done.problems << reasonOf(folder, "mode cannot be changed");
@@ -89,8 +91,8 @@ ProgramFolder::Tidying ProgramFolder::tidy() const {
                 done.removed << name;
             else
                 done.problems << reasonOf(name, "cannot be removed");
-        } else if ((st.st_mode & 07777) != kFileMode) {
-            if (::chmod(native.constData(), kFileMode) == 0)
+        } else if (st.st_mode & 07777 & ~kFileMode) {
+            if (::chmod(native.constData(), st.st_mode & kFileMode) == 0)
                 done.tightened << name;
             else
                 done.problems << reasonOf(name, "mode cannot be changed");

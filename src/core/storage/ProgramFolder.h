@@ -8,7 +8,7 @@
 class FileSystem;
 
 // The folder that holds the program's files (settings.json, notes.json). It is private to the
-// user: created with mode 0700 when missing, tightened to it on start.
+// user: created with mode 0700 when missing, narrowed to the user's alone on start.
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path);
@@ -30,9 +30,9 @@ public:
         QStringList removed;   // temporary files left behind by an interrupted save
         QStringList problems;  // what could not be done, and why
     };
-    // Narrows the folder to 0700 and the program's files in it to 0600, and removes temporary
-    // files of the program's own naming that a kill during a save left behind. Links and
-    // files of other users are left alone.
+    // Takes the rights of others off the folder and the program's files in it (never adding one
+    // the user took away), and removes temporary files of the program's own naming that a kill
+    // during a save left behind. Links and files of other users are left alone.
     Tidying tidy() const;
 
 private:

@@ -114,7 +114,7 @@ void UnixLineServer::close() {
 }
 
 void UnixLineServer::acceptClients() {
-    for (;;) {
+    for (int accepted = 0; accepted < acceptsPerTurn; ++accepted) {
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -136,6 +136,9 @@ void UnixLineServer::acceptClients() {
                 [this, client] { readFrom(client); });
         connect(&client->deadline, &QTimer::timeout, this, [this, client] { drop(client); });
         client->deadline.start(clientTimeout);
+        // A later start writes its line as it connects: heard now, it cannot be pushed out by
+        // the connections that come after it.
+        readFrom(client);
     }
 }
 

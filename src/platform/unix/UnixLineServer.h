@@ -21,6 +21,9 @@ public:
     static constexpr std::chrono::milliseconds clientTimeout{3000};
     // Clients waiting at once; a new one beyond that drops the one that has waited longest.
     static constexpr int maxClients = 16;
+    // Connections taken at a time before the event loop has its turn: a flood of them cannot
+    // keep the loop, or the clients already waiting, from being served.
+    static constexpr int acceptsPerTurn = 8;
 
     struct Listening {
         bool ok = false;

@@ -67,7 +67,17 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     QFont captionFont = m_status->font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
     m_status->setFont(captionFont);
-    m_editor->setPlainText(m_store.get(m_key)); // reads the file on first use
+    m_store.refresh(); // what another program wrote meanwhile, or a file put right since
+    m_editor->setPlainText(m_store.get(m_key));
+    // A note that could not be read is not shown as an empty one to type into: what was typed
+    // would stand for what the file holds.
+    const bool unread = !m_store.readProblem().isEmpty();
+    m_editor->setReadOnly(unread);
+    newEntryButton->setEnabled(!unread);
+    if (unread)
+        m_editor->setPlaceholderText(
+            QStringLiteral("Your notes could not be read. Put the file\u2019s permissions right, "
+                           "then open this window again."));
     showSaveResult(m_store.lastSave());
     connect(&m_store, &NotesStore::saveFinished, this, &NotesView::showSaveResult);
     row->addWidget(newEntryButton);
@@ -112,6 +122,8 @@ void NotesView::closeEvent(QCloseEvent *event) {
 }
 
 void NotesView::newEntry() {
+    if (m_editor->isReadOnly())
+        return;
     QString updated = text();
     if (!updated.isEmpty())
         updated += QStringLiteral("\n\n");

@@ -2,6 +2,7 @@
 
 #include "core/sponsor/Sponsor.h"
 #include "ui/PagerStyle.h"
+#include "ui/TextElision.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -87,5 +88,5 @@ void SponsorStrip::paintEvent(QPaintEvent *) {
     QString line = ad->text;
     line.replace(u'\n', u' ');
     painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(line, Qt::ElideRight, content.width()));
+                     TextElision::elideRight(painter.fontMetrics(), line, content.width()));
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/GroupsTab.h"
 
 #include "core/settings/SettingsModel.h"
+#include "ui/TextElision.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,7 +58,7 @@ public:
         painter->save();
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                          opt.fontMetrics.elidedText(name, Qt::ElideRight, box.width()));
+                          TextElision::elideRight(opt.fontMetrics, name, box.width()));
         painter->setFont(caption(opt.font));
         painter->setPen(
             opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));

@@ -7,7 +7,9 @@
 #include "ui/settings/MessagesTab.h"
 #include "ui/settings/PeopleTab.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,6 +48,49 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     connect(&model, &SettingsModel::saveProblemChanged, saveProblem, showSaveProblem);
     layout->addWidget(saveProblem);
 
+    // A copy of the file kept beside it by a save (someone else had changed the file, or it
+    // held what Hailstand could not make sense of) is named, so that the user can look.
+    auto *keptCopy = new QLabel;
+    keptCopy->setObjectName(QStringLiteral("keptCopy"));
+    keptCopy->setTextFormat(Qt::PlainText);
+    keptCopy->setWordWrap(true);
+    keptCopy->hide();
+    connect(&model, &SettingsModel::copyKept, keptCopy, [keptCopy](const QString &name) {
+        keptCopy->setText(QStringLiteral("The settings file as it was before this change is kept "
+                                         "beside it as \u201C") +
+                          name + QStringLiteral("\u201D."));
+        keptCopy->setAccessibleName(keptCopy->text());
+        keptCopy->show();
+    });
+    layout->addWidget(keptCopy);
+
+    // Settings that could not be read are not shown as if they were the defaults: the tabs stay
+    // shut, and the reason is said, until the file can be read.
+    auto *readProblem = new QLabel;
+    readProblem->setObjectName(QStringLiteral("readProblem"));
+    readProblem->setTextFormat(Qt::PlainText);
+    readProblem->setWordWrap(true);
+    auto *tryAgain = new QPushButton(QStringLiteral("Try Again"));
+    tryAgain->setObjectName(QStringLiteral("tryAgain"));
+    auto *readRow = new QHBoxLayout;
+    readRow->addWidget(readProblem, 1);
+    readRow->addWidget(tryAgain);
+    layout->insertLayout(0, readRow);
+    const auto showReadProblem = [this, readProblem, tryAgain](const QString &problem) {
+        readProblem->setText(
+            problem.isEmpty()
+                ? QString()
+                : QStringLiteral("Your settings could not be read: ") + problem +
+                      QStringLiteral(". Hailstand leaves the file as it is. Put its permissions "
+                                     "right, then try again."));
+        readProblem->setAccessibleName(readProblem->text());
+        readProblem->setVisible(!problem.isEmpty());
+        tryAgain->setVisible(!problem.isEmpty());
+        m_tabs->setEnabled(problem.isEmpty());
+    };
+    connect(tryAgain, &QPushButton::clicked, &model, &SettingsModel::reload);
+    connect(&model, &SettingsModel::readProblemChanged, this, showReadProblem);
+
     const QColor ink = palette().color(QPalette::WindowText);
     m_general = new GeneralTab(model, loginItem, website);
     m_tabs->addTab(m_general, tabIcon("preferences-system", Glyphs::Symbol::Gear, ink),
@@ -62,6 +107,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
                    QStringLiteral("Messages"));
 
     connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);
+    showReadProblem(model.readProblem());
 
     // The usual keys to move between tabs, wherever the keyboard is in the window; the
     // keyboard moves into the tab shown.

@@ -1,5 +1,7 @@
 #include "ui/settings/TwoLineRowDelegate.h"
 
+#include "ui/TextElision.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,14 +35,14 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const int vertical = detail.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop;
     painter->drawText(box, Qt::AlignLeft | vertical,
-                      opt.fontMetrics.elidedText(title, Qt::ElideRight, box.width()));
+                      TextElision::elideRight(opt.fontMetrics, title, box.width()));
     if (!detail.isEmpty()) {
         const QFont caption = captionFont(opt.font);
         painter->setFont(caption);
         painter->setPen(
             opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom,
-                          QFontMetrics(caption).elidedText(detail, Qt::ElideRight, box.width()));
+                          TextElision::elideRight(QFontMetrics(caption), detail, box.width()));
     }
     painter->restore();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<QStringConverter::Encoding> utf16Encoding(const QByteArray &bytes) {
+std::optional<QStringConverter::Encoding> utf16Encoding(QByteArrayView bytes) {
     if (bytes.size() < 2)
         return std::nullopt;
     const auto b0 = uchar(bytes[0]);
@@ -44,7 +44,7 @@ QByteArray asUtf8(const QByteArray &bytes) {
     return text.toUtf8();
 }
 
-QString fromWindows1252(const QByteArray &bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     for (const char c : bytes) {
@@ -57,7 +57,7 @@ QString fromWindows1252(const QByteArray &bytes) {
     return text;
 }
 
-QString utf8OrWindows1252(const QByteArray &bytes) {
+QString utf8OrWindows1252(QByteArrayView bytes) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (!decoder.hasError())
@@ -66,7 +66,18 @@ QString utf8OrWindows1252(const QByteArray &bytes) {
 }
 
 QString decodeFile(const QByteArray &bytes) {
-    return utf8OrWindows1252(asUtf8(bytes));
+    // Decoded straight from the file's bytes: a list of many megabytes is not copied first.
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return utf8OrWindows1252(view.sliced(3));
+    if (const std::optional<QStringConverter::Encoding> encoding = utf16Encoding(view)) {
+        QStringDecoder decoder(*encoding, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(view);
+        if (text.startsWith(QChar::ByteOrderMark))
+            text.remove(0, 1);
+        return text;
+    }
+    return utf8OrWindows1252(view);
 }
 
 } // namespace TextEncoding

@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the readers of the two private files, as a settings file and as a
-// notes file, through the same public calls the program uses. Whatever the bytes, reading must
-// end in a configuration (or the defaults) without a crash, a hang or undefined behaviour, and
-// what was decoded must survive being written and read back.
+// notes file, and to the contacts file readers (CSV and vCard), through the same public calls
+// the program uses. Whatever the bytes, reading must end in a configuration (or the defaults)
+// or in cards or a reason, without a crash, a hang or undefined behaviour, and what was decoded
+// must survive being written and read back.
 #include "core/config/ConfigCodec.h"
 #include "core/config/ConfigStore.h"
+#include "core/contacts/CsvContactsFile.h"
+#include "core/contacts/CsvReader.h"
+#include "core/contacts/VCardReader.h"
 #include "core/notes/NotesStore.h"
 #include "core/ports/Clock.h"
 
@@ -78,5 +82,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     writeFile(s.folder.file(QStringLiteral("notes.json")), bytes);
     NotesStore notes(s.folder, s.clock);
     (void)notes.get(QStringLiteral("p:someone@example.org"));
+
+    // The contacts files: a CSV reading fails with a reason or gives cards, never both, and a
+    // table is never wider than its header.
+    const CsvResult csv = CsvReader::read(bytes);
+    check(csv.table.has_value() == csv.failure.isEmpty(), "a CSV result both read and failed");
+    if (csv.table) {
+        check(csv.table->header.size() <= CsvReader::columnCeiling, "a header past the ceiling");
+        for (const QStringList &row : csv.table->rows)
+            check(row.size() <= csv.table->header.size(), "a row wider than the header");
+    }
+    const CardFile cards = CsvContactsFile::read(bytes);
+    check(cards.isRead() || cards.cards.isEmpty(), "cards with a failure");
+    for (const AddressCard &card : cards.cards)
+        (void)card.toContact();
+    for (const AddressCard &card : VCardReader::read(bytes))
+        (void)card.toContact();
     return 0;
 }

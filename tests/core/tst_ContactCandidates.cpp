@@ -46,9 +46,21 @@ private Q_SLOTS:
                                                << "desk@x.org";
         QTest::newRow("no address") << card("Ann", "Lee", {}) << ""
                                     << "";
-        QTest::newRow("first address empty, second not tried")
-            << card("Ann", "Lee", {"", "ann@x.org"}) << ""
-            << "";
+        QTest::newRow("first address empty: the next filled one")
+            << card("Ann", "Lee", {"", "ann@x.org"}) << "Ann Lee"
+            << "ann@x.org";
+        QTest::newRow("only empty addresses") << card("Ann", "Lee", {"", ""}) << ""
+                                              << "";
+        AddressCard preferred = card("Ann", "Lee", {"ann@home.org", "", "ann@x.org"});
+        preferred.preferred = 2;
+        QTest::newRow("the preferred address") << preferred << "Ann Lee"
+                                               << "ann@x.org";
+        preferred.preferred = 1;
+        QTest::newRow("preferred but empty: the first filled one") << preferred << "Ann Lee"
+                                                                   << "ann@home.org";
+        preferred.preferred = 7;
+        QTest::newRow("preference out of range") << preferred << "Ann Lee"
+                                                 << "ann@home.org";
     }
 
     void cardBecomesPerson() {
@@ -78,14 +90,15 @@ private Q_SLOTS:
             card("Ann", "Lee", {"Ann@X.org"}),  // configured already, other capitals
             card("Cy", "First", {"cy@x.org"}),  // first of two cards with one address
             card("Cy", "Second", {"CY@x.ORG"}), // dropped: the first card won
-            card("Di", "", {"", "di@x.org"}),   // first address empty: never offered
+            card("Di", "", {"", "di@x.org"}),   // first address empty: offered under the second
             card("Ed", "", {"ed@x.org"}),
             card("Ann", "Lee", {" ann@x.org"}), // a leading space makes another address
         };
         const QSet<QString> existing =
             ContactCandidates::addressesOf({Contact("Ann Lee", "ann@x.ORG")});
         QCOMPARE(describe(ContactCandidates::fromCards(cards, existing, QLocale::c())),
-                 QStringList({"Ann Lee < ann@x.org>", "Cy First <cy@x.org>", "Ed <ed@x.org>"}));
+                 QStringList({"Ann Lee < ann@x.org>", "Cy First <cy@x.org>", "Di <di@x.org>",
+                              "Ed <ed@x.org>"}));
     }
 
     void sortsByNameInTheLocale_data() {

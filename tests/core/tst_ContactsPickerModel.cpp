@@ -1,8 +1,12 @@
+#include "core/contacts/BackgroundTask.h"
 #include "core/contacts/ContactsPickerModel.h"
 #include "platform/fake/FakeAddressBook.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 namespace {
 
@@ -26,6 +30,8 @@ QStringList names(const QList<Contact> &people) {
 using Status = ContactsPickerModel::Status;
 
 } // namespace
+
+Q_DECLARE_METATYPE(CardFile)
 
 class TestContactsPickerModel : public QObject {
     Q_OBJECT
@@ -153,6 +159,64 @@ private Q_SLOTS:
                          card("Cy", "Again", "cy@X.org")});
         QCOMPARE(model.status(), Status::Ready);
         QCOMPARE(names(model.all()), QStringList{"Cy"});
+    }
+
+    // A file is read on a worker thread while the sheet says it is loading; the answer, cards
+    // or the reason there are none, arrives on the sheet's thread.
+    void aFileIsReadOffTheWindowsThread_data() {
+        QTest::addColumn<CardFile>("file");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("read") << CardFile{{card("Cy", "", "cy@x.org"),
+                                           card("Ann", "", "ann@x.org")},
+                                          {}}
+                              << int(Status::Ready) << QStringList{"Cy"};
+        QTest::newRow("nobody new") << CardFile{{card("Ann", "", "ann@x.org")}, {}}
+                                    << int(Status::NoneNew) << QStringList{};
+        QTest::newRow("unreadable")
+            << CardFile::failed("The file is empty.") << int(Status::Unreadable) << QStringList{};
+    }
+
+    void aFileIsReadOffTheWindowsThread() {
+        QFETCH(CardFile, file);
+        QFETCH(int, status);
+        QFETCH(QStringList, offered);
+        ContactsPickerModel model({"ann@x.org"}, QLocale::c());
+        QSemaphore reading;
+        QThread *readOn = nullptr;
+        model.loadFile([&] {
+            readOn = QThread::currentThread();
+            reading.acquire(); // until the test has seen the sheet wait
+            return file;
+        });
+        QCOMPARE(model.status(), Status::Loading);
+        reading.release();
+        QTRY_COMPARE(int(model.status()), status);
+        QVERIFY(readOn && readOn != QThread::currentThread());
+        QCOMPARE(names(model.all()), offered);
+        QCOMPARE(model.failure(), file.failure);
+    }
+
+    void aTaskForAClosedSheetEndsUnheard() {
+        bool worked = false;
+        bool answered = false;
+        QSemaphore working;
+        {
+            QObject sheet;
+            BackgroundTask::run(
+                &sheet,
+                [&] {
+                    working.acquire();
+                    worked = true;
+                },
+                [&] { answered = true; });
+        }
+        working.release();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(worked);
+        QVERIFY(!answered);
     }
 
     void aPickerClosedBeforeTheAnswerHearsNothing() {

@@ -149,6 +149,41 @@ private Q_SLOTS:
         QCOMPARE(describe(VCardReader::read(file)), QStringList{"Åse | Øyen | ase@x.no |  | "});
     }
 
+    // The address a card is offered under: the one it marks as preferred, in the way of its
+    // version, else the first filled one.
+    void preferredAddress_data() {
+        QTest::addColumn<QByteArray>("emails");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("2.1 bare PREF")
+            << QByteArray("EMAIL;INTERNET:a@x\nEMAIL;PREF;INTERNET:b@x\n") << "b@x";
+        QTest::newRow("3.0 TYPE=pref in a list")
+            << QByteArray("EMAIL;TYPE=INTERNET,HOME:a@x\nEMAIL;TYPE=INTERNET,WORK,pref:b@x\n")
+            << "b@x";
+        QTest::newRow("3.0 TYPE=PREF on its own")
+            << QByteArray("EMAIL;TYPE=HOME:a@x\nEMAIL;TYPE=WORK;TYPE=PREF:b@x\n") << "b@x";
+        QTest::newRow("4.0 the lowest PREF wins")
+            << QByteArray("EMAIL;PREF=3:a@x\nEMAIL;PREF=1:b@x\nEMAIL;PREF=2:c@x\n") << "b@x";
+        QTest::newRow("4.0 equal PREF: the first")
+            << QByteArray("EMAIL:a@x\nEMAIL;PREF=2:b@x\nEMAIL;PREF=2:c@x\n") << "b@x";
+        QTest::newRow("an empty preferred address is passed over")
+            << QByteArray("EMAIL;PREF=1:\nEMAIL:\nEMAIL;PREF=5:c@x\n") << "c@x";
+        QTest::newRow("none preferred, first empty: the second")
+            << QByteArray("EMAIL:\nEMAIL:b@x\n") << "b@x";
+        QTest::newRow("a PREF that is no number is no preference")
+            << QByteArray("EMAIL:a@x\nEMAIL;PREF=high:b@x\n") << "a@x";
+    }
+
+    void preferredAddress() {
+        QFETCH(QByteArray, emails);
+        QFETCH(QString, address);
+        const QList<AddressCard> cards =
+            VCardReader::read("BEGIN:VCARD\nFN:Ann\n" + emails + "END:VCARD\n");
+        QCOMPARE(cards.size(), 1);
+        const std::optional<Contact> person = cards.first().toContact();
+        QVERIFY(person);
+        QCOMPARE(person->email, address);
+    }
+
     void cardsBecomeCandidates() {
         const QByteArray file = "BEGIN:VCARD\nFN:Desk\nEMAIL:desk@x\nEND:VCARD\n"
                                 "BEGIN:VCARD\nN:Ek;Bo\nORG:Acme;Ward 3\nEMAIL:bo@x\nEND:VCARD\n"

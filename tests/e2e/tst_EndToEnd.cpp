@@ -289,6 +289,57 @@ private Q_SLOTS:
                                 "&message=Hi%20Bob%2C%20"));
     }
 
+    // A CSV export chosen in the file dialog: the ticked person is added, and paged from the
+    // pager at its next opening.
+    void aPersonImportedFromACsvFileIsPaged() {
+        writeSettings(false);
+        const QString csv = path("outlook contacts.csv");
+        TestFiles::write(csv, "\xEF\xBB\xBF"
+                              "First Name,Last Name,E-mail Address,Job Title\r\n"
+                              "Ann,Lee,ann.lee@example.org,Head of Design\r\n"
+                              "Zoe,Park,zoe.park@corp.example,Designer\r\n");
+        startHailstand();
+        openPager();
+        XvfbServer::xdotool(
+            {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
+                                  10000);
+        key("ctrl+Tab"); // People
+        key("alt+i");    // the "Import" menu
+        key("s");        // "From a CSV file…"
+        QTRY_VERIFY_WITH_TIMEOUT(keyboardWindowName().startsWith("Choose a CSV file"), 10000);
+        type(csv); // the file name field has the keyboard
+        key("Return");
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(),
+                                  QStringLiteral("Add people from outlook contacts.csv"), 10000);
+
+        // Ann is configured already, so Zoe is the only one offered. Down moves into the list
+        // only once it is read; until then the keys go to the search and "Add" stays off, so
+        // they are given again.
+        const QString settings = m_desktop->settingsPath();
+        const auto added = [&] {
+            return TestFiles::readObject(settings)["Contacts"].toArray().size() == 4;
+        };
+        bool done = false;
+        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+            key("ctrl+a BackSpace Down space Return");
+            done = QTest::qWaitFor(added, 3000);
+        }
+        QVERIFY(done);
+        const QJsonObject zoe = TestFiles::readObject(settings)["Contacts"].toArray()[3].toObject();
+        QCOMPARE(zoe["Name"].toString(), QStringLiteral("Zoe Park"));
+        QCOMPARE(zoe["Email"].toString(), QStringLiteral("zoe.park@corp.example"));
+        QCOMPARE(zoe["Info"].toObject()["title"].toString(), QStringLiteral("Designer"));
+
+        openPager();
+        type("zoe");
+        key("1");
+        key("9"); // "Open chat"
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QCOMPARE(logLines("link ").first(),
+                 QStringLiteral("link msteams:/l/chat/0/0?users=zoe.park@corp.example"));
+    }
+
     void firstRunStoresTheFlagBeforeWelcoming() {
         startHailstand();
         const QString settings = path("data/Hailstand/settings.json");

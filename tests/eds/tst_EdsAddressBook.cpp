@@ -16,8 +16,11 @@ const char *const kBuiltInCards[] = {
     "EMAIL;TYPE=HOME:ann@home.example\nTITLE:Charge Nurse\nORG:St Mary's;Ward 3\nEND:VCARD",
     // no names at all: listed under the address
     "BEGIN:VCARD\nVERSION:3.0\nEMAIL:desk@corp.example\nEND:VCARD",
-    // an empty first address: not offered, even though the second is fine
+    // an empty first address: offered under the second
     "BEGIN:VCARD\nVERSION:3.0\nN:Empty;Eve;;;\nEMAIL:\nEMAIL:eve@corp.example\nEND:VCARD",
+    // the address marked as preferred, though it comes second
+    "BEGIN:VCARD\nVERSION:3.0\nN:Pref;Flo;;;\nEMAIL;TYPE=HOME:flo@home.example\n"
+    "EMAIL;TYPE=WORK,PREF:flo@corp.example\nEND:VCARD",
     // one address on two cards, in other capitals: one offer
     "BEGIN:VCARD\nVERSION:3.0\nN:First;Cy;;;\nEMAIL:cy@corp.example\nEND:VCARD",
     "BEGIN:VCARD\nVERSION:3.0\nN:Second;Cy;;;\nEMAIL:CY@Corp.Example\nEND:VCARD",
@@ -151,7 +154,9 @@ private Q_SLOTS:
                                      "Bo Other | bo@corp.example |  | ",
                                      firstCy == u"First" ? "Cy First | cy@corp.example |  | "
                                                          : "Cy Second | CY@Corp.Example |  | ",
-                                     "desk@corp.example | desk@corp.example |  | "}));
+                                     "desk@corp.example | desk@corp.example |  | ",
+                                     "Eve Empty | eve@corp.example |  | ",
+                                     "Flo Pref | flo@corp.example |  | "}));
         QTest::qWait(50);
         QCOMPARE(answers, 1);
     }

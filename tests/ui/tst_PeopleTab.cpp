@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -528,6 +529,57 @@ private Q_SLOTS:
         tab()->importVCardFile();
         QVERIFY(!tab()->picker());
         QCOMPARE(tab()->message(), QStringLiteral("That file could not be read."));
+    }
+
+    // A CSV file is read off the window's thread into the same sheet; a file that is no
+    // contacts export says why in the sheet.
+    void aCsvFileGoesThroughTheSameSheet() {
+        writeFile(R"({"Contacts": [{"Name": "Ann Lee", "Email": "ann@corp.org"}]})");
+        open();
+        auto *menu = find<QMenu>("importMenu");
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items << action->text();
+        QVERIFY2(items.contains(QStringLiteral("From a C&SV file\u2026")),
+                 qPrintable(items.join(u'|')));
+
+        const QString csv = f->tmp.filePath("team.csv");
+        TestFiles::write(csv, "First Name;Last Name;E-mail Address;Job Title\r\n"
+                              "Ann;Lee;ANN@corp.org;Nurse\r\n"
+                              "Zoe;Park;zoe@corp.org;Designer\r\n"
+                              "Bo;Ek;;\r\n");
+        chosenFile = csv;
+        tab()->importCsvFile();
+        QCOMPARE(fileRequests.size(), 1);
+        QVERIFY(fileRequests[0].filter.contains("*.csv"));
+        ContactsPicker *picker = tab()->picker();
+        QVERIFY(picker);
+        QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
+                 QStringLiteral("Add people from team.csv"));
+        auto *rows = picker->findChild<QListView *>("pickerList");
+        QTRY_VERIFY(rows->isVisible());
+        QCOMPARE(rows->model()->rowCount(), 1); // Ann is configured; Bo has no address
+        rows->model()->setData(rows->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        picker->findChild<QPushButton *>("pickerAdd")->click();
+        QTRY_VERIFY(!tab()->picker());
+        QCOMPARE(tab()->message(), QStringLiteral("Added 1 from team.csv."));
+        QCOMPARE(people().size(), 2);
+        const QJsonObject zoe = people().at(1).toObject();
+        QCOMPARE(zoe["Name"].toString(), QStringLiteral("Zoe Park"));
+        QCOMPARE(zoe["Email"].toString(), QStringLiteral("zoe@corp.org"));
+        QCOMPARE(zoe["Info"].toObject()["title"].toString(), QStringLiteral("Designer"));
+
+        TestFiles::write(csv, "Name,Phone\nAnn,123\n");
+        tab()->importCsvFile();
+        picker = tab()->picker();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        auto *status = picker->findChild<QLabel *>("pickerStatus");
+        QTRY_VERIFY2(status->text().contains("Looked for"), qPrintable(status->text()));
+        QVERIFY(status->isVisible());
+        QVERIFY(!picker->findChild<QPushButton *>("pickerAdd")->isEnabled());
+        picker->reject();
+        QTRY_VERIFY(!tab()->picker());
+        QCOMPARE(people().size(), 2);
     }
 };
 

@@ -1,9 +1,12 @@
 #include "core/contacts/AddressCard.h"
 
 std::optional<Contact> AddressCard::toContact() const {
-    if (emails.isEmpty() || emails.first().isEmpty())
+    // An empty first address is no reason to pass over a filled second one.
+    QString email = emails.value(preferred);
+    for (qsizetype i = 0; email.isEmpty() && i < emails.size(); ++i)
+        email = emails[i];
+    if (email.isEmpty())
         return std::nullopt;
-    const QString &email = emails.first();
     QStringList parts;
     if (!givenName.isEmpty())
         parts << givenName;

@@ -14,10 +14,11 @@ struct AddressCard {
     QStringList emails; // in the card's order; an entry may be empty
     QString title;
     QString department;
+    qsizetype preferred = -1; // the address the card marks as preferred, by index; -1: none
 
-    // The person this card offers: absent when it has no address or its first one is empty
-    // (later ones are not tried). The name is the given and family names joined with a space,
-    // or the address when both are empty.
+    // The person this card offers, under its preferred address when that is filled, else its
+    // first filled one; absent when no address is filled. The name is the given and family
+    // names joined with a space, or the address when both are empty.
     std::optional<Contact> toContact() const;
 
     friend bool operator==(const AddressCard &, const AddressCard &) = default;

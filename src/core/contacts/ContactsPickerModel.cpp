@@ -1,6 +1,9 @@
 #include "core/contacts/ContactsPickerModel.h"
 
+#include "core/contacts/BackgroundTask.h"
 #include "core/contacts/ContactCandidates.h"
+
+#include <memory>
 
 ContactsPickerModel::ContactsPickerModel(QSet<QString> existing, QLocale locale, QObject *parent)
     : QObject(parent)
@@ -13,6 +16,39 @@ void ContactsPickerModel::load(AddressBook &book) {
 
 void ContactsPickerModel::loadCards(const QList<AddressCard> &cards) {
     finish(AddressBookResult{std::nullopt, cards});
+}
+
+void ContactsPickerModel::loadFile(FileRead read) {
+    struct Outcome {
+        QString failure;
+        QList<Contact> candidates;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // Sorting an organisation's list by name costs as much as reading it: both stay off this
+    // thread.
+    BackgroundTask::run(
+        this,
+        [outcome, read = std::move(read), existing = m_existing, locale = m_locale] {
+            const CardFile file = read();
+            outcome->failure = file.failure;
+            if (file.isRead())
+                outcome->candidates = ContactCandidates::fromCards(file.cards, existing, locale);
+        },
+        [this, outcome] { finishFile(outcome->failure, std::move(outcome->candidates)); });
+}
+
+void ContactsPickerModel::finishFile(const QString &failure, QList<Contact> candidates) {
+    m_refusal.reset();
+    m_failure = failure;
+    m_all = std::move(candidates);
+    m_chosen.clear();
+    if (!failure.isEmpty())
+        m_status = Status::Unreadable;
+    else
+        m_status = m_all.isEmpty() ? Status::NoneNew : Status::Ready;
+    Q_EMIT listChanged();
+    Q_EMIT chosenChanged();
+    Q_EMIT statusChanged();
 }
 
 void ContactsPickerModel::finish(const AddressBookResult &result) {

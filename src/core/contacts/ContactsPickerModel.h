@@ -2,6 +2,7 @@
 
 #include "core/config/Contact.h"
 #include "core/contacts/AddressCard.h"
+#include "core/contacts/CardFile.h"
 #include "core/ports/AddressBook.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the contacts picker shows and what the user ticked. Made afresh each time the picker
@@ -18,10 +20,11 @@ class ContactsPickerModel final : public QObject {
 
 public:
     enum class Status {
-        Loading, // "Loading your contacts…"
-        Ready,   // the candidates are listed (even when the search hides them all)
-        NoneNew, // "No new contacts with an email address."
-        Refused, // the address book gave nothing; `refusal()` says why
+        Loading,    // "Loading your contacts…"
+        Ready,      // the candidates are listed (even when the search hides them all)
+        NoneNew,    // "No new contacts with an email address."
+        Refused,    // the address book gave nothing; `refusal()` says why
+        Unreadable, // the file gave nothing; `failure()` says why
     };
 
     // `existing`: the lower-cased addresses of the people already configured.
@@ -32,9 +35,14 @@ public:
     void load(AddressBook &book);
     // Offers the cards of a file at once.
     void loadCards(const QList<AddressCard> &cards);
+    // Reads a file, and makes and sorts its candidates, on a worker thread; the answer arrives
+    // later, on this thread.
+    using FileRead = std::function<CardFile()>;
+    void loadFile(FileRead read);
 
     Status status() const { return m_status; }
     std::optional<AddressBookRefusal> refusal() const { return m_refusal; }
+    QString failure() const { return m_failure; }
 
     // Every candidate, sorted by name; and the ones the search shows.
     const QList<Contact> &all() const { return m_all; }
@@ -64,11 +72,13 @@ Q_SIGNALS:
 
 private:
     void finish(const AddressBookResult &result);
+    void finishFile(const QString &failure, QList<Contact> candidates);
 
     QSet<QString> m_existing;
     QLocale m_locale;
     Status m_status = Status::Loading;
     std::optional<AddressBookRefusal> m_refusal;
+    QString m_failure;
     QList<Contact> m_all;
     QSet<QString> m_chosen;
     QString m_search;

@@ -5,6 +5,8 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/PrivateFile.h"
 
+#include <algorithm>
+
 namespace {
 
 // One content line: [group.]NAME[;params]:value, with the name upper-cased and the value's
@@ -14,7 +16,17 @@ struct Property {
     QByteArray value;
     bool quotedPrintable = false;
     QByteArray charset;
+    // How strongly the property is preferred among its kind: PREF=n (4.0) gives n, TYPE=pref
+    // (3.0) and a bare PREF (2.1) give 1; lower is stronger.
+    std::optional<int> preference;
 };
+
+bool namesPref(const QByteArray &types) {
+    for (const QByteArray &type : types.split(','))
+        if (type.trimmed().toUpper() == "PREF")
+            return true;
+    return false;
+}
 
 bool isQuotedPrintableHeader(const QByteArray &line) {
     const qsizetype colon = line.indexOf(':');
@@ -80,6 +92,14 @@ std::optional<Property> parseProperty(const QByteArray &line) {
             property.quotedPrintable = true;
         else if (key == "CHARSET")
             property.charset = value;
+        else if ((equals < 0 && key == "PREF") || (key == "TYPE" && namesPref(value)))
+            property.preference = std::min(property.preference.value_or(1), 1);
+        else if (key == "PREF") {
+            bool ok = false;
+            const int rank = value.trimmed().toInt(&ok);
+            if (ok && rank >= 1)
+                property.preference = std::min(property.preference.value_or(rank), rank);
+        }
     }
     return property;
 }
@@ -95,6 +115,7 @@ QString text(const Property &property) {
 struct CardBuilder {
     QString formattedName;
     std::optional<QStringList> name; // N: family; given; …
+    std::optional<int> preference;   // of the preferred address so far
     AddressCard card;
 
     void add(const Property &property) {
@@ -103,9 +124,15 @@ struct CardBuilder {
             formattedName = VCardText::unescape(text(property)).trimmed();
         else if (key == "N")
             name = VCardText::components(text(property));
-        else if (key == "EMAIL")
+        else if (key == "EMAIL") {
             card.emails << VCardText::unescape(text(property)).trimmed();
-        else if (key == "TITLE")
+            // The strongest preference wins; among equals, the first.
+            if (property.preference && !card.emails.last().isEmpty() &&
+                (!preference || *property.preference < *preference)) {
+                preference = property.preference;
+                card.preferred = card.emails.size() - 1;
+            }
+        } else if (key == "TITLE")
             card.title = VCardText::unescape(text(property)).trimmed();
         else if (key == "ORG") {
             const QStringList org = VCardText::components(text(property));

@@ -1,35 +1,10 @@
 #include "core/contacts/VCardText.h"
 
+#include "core/config/TextEncoding.h"
+
 #include <QStringDecoder>
 
 namespace {
-
-// Windows-1252's characters for the bytes 0x80–0x9F (0 where it leaves the byte undefined).
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-QString fromWindows1252(const QByteArray &bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = uchar(c);
-        if (b >= 0x80 && b < 0xA0 && kWindows1252High[b - 0x80] != 0)
-            text.append(QChar(kWindows1252High[b - 0x80]));
-        else
-            text.append(QChar(b)); // Latin-1 agrees with Windows-1252 everywhere else
-    }
-    return text;
-}
-
-std::optional<QString> strictUtf8(const QByteArray &bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -74,7 +49,7 @@ QString decode(const QByteArray &bytes, const QByteArray &charset) {
     if (!name.isEmpty() && name != "utf-8" && name != "utf8") {
         if (name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" ||
             name == "latin1" || name == "us-ascii")
-            return fromWindows1252(bytes);
+            return TextEncoding::fromWindows1252(bytes);
         QStringDecoder named(name.constData(), QStringConverter::Flag::Stateless);
         if (named.isValid()) {
             QString text = named.decode(bytes);
@@ -82,9 +57,7 @@ QString decode(const QByteArray &bytes, const QByteArray &charset) {
                 return text;
         }
     }
-    if (std::optional<QString> text = strictUtf8(bytes))
-        return *text;
-    return fromWindows1252(bytes);
+    return TextEncoding::utf8OrWindows1252(bytes);
 }
 
 QString unescape(const QString &value) {

@@ -1,6 +1,8 @@
 #include "platform/eds/EdsAddressBookReader.h"
 
+#include <QByteArray>
 #include <libebook/libebook.h>
+#include <optional>
 
 namespace {
 
@@ -11,18 +13,39 @@ QString takeString(gpointer text) {
     return result;
 }
 
+// How strongly an address is preferred: PREF=n gives n, TYPE=pref gives 1; lower is stronger.
+std::optional<int> preference(EVCardAttribute *attribute) {
+    std::optional<int> rank;
+    if (e_vcard_attribute_has_type(attribute, "PREF"))
+        rank = 1;
+    GList *values = e_vcard_attribute_get_param(attribute, "PREF");
+    for (GList *v = values; v; v = v->next) {
+        bool ok = false;
+        const int n = QByteArray(static_cast<const char *>(v->data)).trimmed().toInt(&ok);
+        if (ok && n >= 1 && (!rank || n < *rank))
+            rank = n;
+    }
+    return rank;
+}
+
 AddressCard toCard(EContact *contact) {
     AddressCard card;
     card.givenName = takeString(e_contact_get(contact, E_CONTACT_GIVEN_NAME));
     card.familyName = takeString(e_contact_get(contact, E_CONTACT_FAMILY_NAME));
     card.title = takeString(e_contact_get(contact, E_CONTACT_TITLE));
     card.department = takeString(e_contact_get(contact, E_CONTACT_ORG_UNIT));
-    // The raw attributes, not the e-mail list field: the list drops empty addresses, and an
-    // empty first address must stay visible so the card is not offered under its second one.
+    // The raw attributes, not the e-mail list field: they carry the preference marks.
     GList *attributes = e_contact_get_attributes(contact, E_CONTACT_EMAIL);
-    for (GList *a = attributes; a; a = a->next)
-        card.emails << takeString(
-            e_vcard_attribute_get_value(static_cast<EVCardAttribute *>(a->data)));
+    std::optional<int> strongest;
+    for (GList *a = attributes; a; a = a->next) {
+        auto *attribute = static_cast<EVCardAttribute *>(a->data);
+        card.emails << takeString(e_vcard_attribute_get_value(attribute));
+        const std::optional<int> rank = preference(attribute);
+        if (rank && !card.emails.last().isEmpty() && (!strongest || *rank < *strongest)) {
+            strongest = rank;
+            card.preferred = card.emails.size() - 1;
+        }
+    }
     g_list_free_full(attributes, reinterpret_cast<GDestroyNotify>(e_vcard_attribute_free));
     return card;
 }

@@ -145,6 +145,10 @@ void ContactsPicker::loadCards(const QList<AddressCard> &cards) {
     m_model->loadCards(cards);
 }
 
+void ContactsPicker::loadFile(std::function<CardFile()> read) {
+    m_model->loadFile(std::move(read));
+}
+
 QList<Contact> ContactsPicker::chosenPeople() const {
     return m_model->chosenPeople();
 }
@@ -160,6 +164,9 @@ void ContactsPicker::showStatus() {
     case ContactsPickerModel::Status::Refused:
         m_status->setText(PlatformWords::addressBookRefusal(
             m_model->refusal().value_or(AddressBookRefusal::Unavailable)));
+        break;
+    case ContactsPickerModel::Status::Unreadable:
+        m_status->setText(m_model->failure());
         break;
     case ContactsPickerModel::Status::Ready:
         break;

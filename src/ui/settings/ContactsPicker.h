@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/config/Contact.h"
+#include "core/contacts/CardFile.h"
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class AddressBook;
 class QCheckBox;
@@ -15,7 +17,7 @@ class QPushButton;
 class QStackedWidget;
 struct AddressCard;
 
-// The sheet that offers people from an address book or a vCard file: a search, a tick box per
+// The sheet that offers people from an address book or a contacts file: a search, a tick box per
 // new person and "Add". It never changes the configuration; whoever opened it adds
 // `chosenPeople()` when it is accepted.
 class ContactsPicker : public QDialog {
@@ -32,6 +34,9 @@ public:
     void load(AddressBook &book);
     // Offers the cards of a file.
     void loadCards(const QList<AddressCard> &cards);
+    // Reads a file on a worker thread; "Loading your contacts…" shows until it is read, and
+    // the reason in its place when it cannot be.
+    void loadFile(std::function<CardFile()> read);
 
     ContactsPickerModel &model() const { return *m_model; }
     // The ticked people, in list order, those the search hides included.

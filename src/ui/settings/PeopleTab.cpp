@@ -2,6 +2,7 @@
 
 #include "core/config/CountText.h"
 #include "core/config/WindowsImport.h"
+#include "core/contacts/CsvContactsFile.h"
 #include "core/contacts/VCardReader.h"
 #include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsModel.h"
@@ -89,6 +90,7 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     menu->addAction(QStringLiteral("From &Contacts\u2026"), this,
                     &PeopleTab::importFromAddressBook);
     menu->addAction(QStringLiteral("From a &vCard file\u2026"), this, &PeopleTab::importVCardFile);
+    menu->addAction(QStringLiteral("From a C&SV file\u2026"), this, &PeopleTab::importCsvFile);
     menu->addAction(QStringLiteral("From a &Windows Hailstand settings file\u2026"), this,
                     &PeopleTab::importWindows);
     import->setMenu(menu);
@@ -250,6 +252,21 @@ void PeopleTab::importVCardFile() {
         new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
     openPicker(picker, name);
     picker->loadCards(*cards);
+}
+
+void PeopleTab::importCsvFile() {
+    const QString path = m_chooseFile(
+        this, {QStringLiteral("Choose a CSV file of contacts, as Outlook, Google Contacts, "
+                              "Thunderbird or the Entra admin centre export them"),
+               QStringLiteral("CSV files (*.csv *.CSV *.txt);;All files (*)")});
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    auto *picker =
+        new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
+    openPicker(picker, name);
+    // An organisation's list may run to many megabytes: it is read off the window's thread.
+    picker->loadFile([path] { return CsvContactsFile::readFile(path); });
 }
 
 void PeopleTab::openPicker(ContactsPicker *picker, const QString &source) {

@@ -17,8 +17,8 @@ class QToolButton;
 class SettingsModel;
 
 // The settings' people tab: the people in pager order (the first ten get the keys 1–9 and 0),
-// adding, removing and reordering them, imports from the address book, a vCard file or the
-// Windows edition's settings file, and the selected person's editor.
+// adding, removing and reordering them, imports from the address book, a vCard or CSV file or
+// the Windows edition's settings file, and the selected person's editor.
 class PeopleTab : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ public:
     void removeSelected();
     void importFromAddressBook();
     void importVCardFile();
+    void importCsvFile();
     void importWindows();
 
     void refresh();

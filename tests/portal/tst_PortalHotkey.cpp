@@ -13,7 +13,8 @@
 #include <QTest>
 
 // The shortcut through the desktop portal, against a small portal of our own on a private
-// session bus (the test command starts the bus with dbus-run-session).
+// session bus that activates nothing (the test command starts it with
+// tests/support/private-session).
 class TestPortalHotkey : public QObject {
     Q_OBJECT
 
@@ -42,10 +43,10 @@ class TestPortalHotkey : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(),
-                 "no session bus: run this test under dbus-run-session");
+                 "no session bus: run this test under tests/support/private-session");
         QVERIFY2(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
                      "org.freedesktop.portal.Desktop"),
-                 "a real portal is on this bus: run this test under its own dbus-run-session");
+                 "a real portal is on this bus: run this test under tests/support/private-session");
     }
 
     void cleanup() {

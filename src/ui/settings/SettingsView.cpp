@@ -14,9 +14,12 @@
 
 namespace {
 
-// The desktop theme's icon where it has one, the program's own drawing otherwise.
+// The desktop theme's icon where the theme names one that means the tab (settings, people),
+// the program's own drawing otherwise: themes have no icon for "groups" or "messages", and
+// the near names ("contact-new", "mail-message-new") mean adding a contact, writing a mail.
 QIcon tabIcon(const char *themeName, Glyphs::Symbol symbol, const QColor &colour) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), Glyphs::icon(symbol, colour, 32));
+    const QIcon drawn = Glyphs::icon(symbol, colour, 32);
+    return themeName ? QIcon::fromTheme(QString::fromLatin1(themeName), drawn) : drawn;
 }
 
 } // namespace
@@ -55,10 +58,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs->addTab(m_people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
                    QStringLiteral("People"));
     m_groups = new GroupsTab(model);
-    m_tabs->addTab(m_groups, tabIcon("contact-new", Glyphs::Symbol::ThreePeople, ink),
+    m_tabs->addTab(m_groups, tabIcon(nullptr, Glyphs::Symbol::ThreePeople, ink),
                    QStringLiteral("Groups"));
     m_messages = new MessagesTab(model);
-    m_tabs->addTab(m_messages, tabIcon("mail-message-new", Glyphs::Symbol::Message, ink),
+    m_tabs->addTab(m_messages, tabIcon(nullptr, Glyphs::Symbol::Message, ink),
                    QStringLiteral("Messages"));
 
     connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);

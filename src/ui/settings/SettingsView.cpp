@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsView.h"
 
 #include "core/settings/SettingsModel.h"
+#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
 #include "ui/settings/GeneralTab.h"
 #include "ui/settings/GroupsTab.h"
@@ -39,7 +40,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     saveProblem->setObjectName(QStringLiteral("saveProblem"));
     saveProblem->setTextFormat(Qt::PlainText);
     saveProblem->setWordWrap(true);
-    saveProblem->setStyleSheet(QStringLiteral("color: #c26a00;"));
+    QPalette warning = saveProblem->palette();
+    warning.setColor(QPalette::WindowText,
+                     Contrast::readable(QColor(0xc2, 0x6a, 0x00), warning.color(QPalette::Window)));
+    saveProblem->setPalette(warning);
     const auto showSaveProblem = [saveProblem](const QString &problem) {
         saveProblem->setText(QStringLiteral("Not saved: ") + problem);
         saveProblem->setAccessibleName(saveProblem->text());

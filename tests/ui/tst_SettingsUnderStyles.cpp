@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
+#include "ui/Contrast.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/SettingsWindowController.h"
 
@@ -12,11 +13,30 @@
 #include <QStyleFactory>
 #include <QTest>
 
-// The settings window's lists draw every row's text under each style the desktops bring: Qt's
-// own Fusion and Windows, and GNOME's Adwaita and Adwaita-Dark (Debian adwaita-qt6). Styles
-// differ in where they say an item's text goes, and a row drawn by hand must still show.
-class TestListStyles : public QObject {
+// The settings window under each style the desktops bring: Qt's own Fusion and Windows, and
+// GNOME's Adwaita and Adwaita-Dark (Debian adwaita-qt6), light and dark. Styles differ in where
+// they say an item's text goes, and a row drawn by hand must still show; coloured text must
+// still read on the style's own background.
+class TestSettingsUnderStyles : public QObject {
     Q_OBJECT
+
+    // Makes the style the application's, or says why the test cannot.
+    static bool use(const QString &style) {
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen)
+            return false;
+        QApplication::setStyle(chosen);
+        return true;
+    }
+    static QString notInstalled(const QString &style) {
+        return style + QStringLiteral(" is not installed here (Debian adwaita-qt6 brings Adwaita "
+                                      "and Adwaita-Dark)");
+    }
+    static void addStyles() {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
 
     // Whether the row shows text: enough pixels that stand out from the row's own background
     // (its commonest colour), beside the tick box if it has one.
@@ -47,18 +67,11 @@ class TestListStyles : public QObject {
     }
 
 private Q_SLOTS:
-    void everyRowShowsItsText_data() {
-        QTest::addColumn<QString>("style");
-        for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
-            QTest::newRow(style) << QString::fromLatin1(style);
-    }
+    void everyRowShowsItsText_data() { addStyles(); }
     void everyRowShowsItsText() {
         QFETCH(QString, style);
-        QStyle *chosen = QStyleFactory::create(style);
-        if (!chosen)
-            QSKIP(qPrintable(style + QStringLiteral(" is not installed here (Debian adwaita-qt6 "
-                                                    "brings Adwaita and Adwaita-Dark)")));
-        QApplication::setStyle(chosen);
+        if (!use(style))
+            QSKIP(qPrintable(notInstalled(style)));
 
         PagerFixture f;
         RecordingLoginItem login;
@@ -91,7 +104,36 @@ private Q_SLOTS:
             }
         }
     }
+
+    // The warnings and the permission line, coloured to stand out, read at 4.5:1 at least on
+    // the window of the style, light or dark.
+    void colouredTextReads_data() { addStyles(); }
+    void colouredTextReads() {
+        QFETCH(QString, style);
+        if (!use(style))
+            QSKIP(qPrintable(notInstalled(style)));
+        PagerFixture f;
+        RecordingLoginItem login;
+        FakeAddressBook book;
+        TestFiles::write(f.store.settingsPath(),
+                         R"({"Contacts": [{"Name": "Ann Lee", "Email": "not an address"}]})");
+        SettingsWindowController window(f.settings, login, f.desktop, book, QString());
+        window.show(SettingsView::Tab::People);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view()));
+        for (const char *name : {"emailWarning", "permission", "saveProblem"}) {
+            auto *label = window.view()->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            const QPalette palette = label->palette();
+            const double ratio = Contrast::ratio(palette.color(QPalette::WindowText),
+                                                 palette.color(QPalette::Window));
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                  .arg(QString::fromLatin1(name),
+                                                       palette.color(QPalette::WindowText).name(),
+                                                       palette.color(QPalette::Window).name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
+    }
 };
 
-QTEST_MAIN(TestListStyles)
-#include "tst_ListStyles.moc"
+QTEST_MAIN(TestSettingsUnderStyles)
+#include "tst_SettingsUnderStyles.moc"

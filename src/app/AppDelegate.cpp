@@ -131,11 +131,12 @@ void AppDelegate::createHotkey() {
     connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
         showAlert(HotkeyAlertText::message(), HotkeyAlertText::text(reason, shortcutDisplay()));
     });
-    if (m_hotkey->desktopDecidesKey())
-        m_settingsWindow->setShortcutNote(
-            QStringLiteral("Your desktop has the last word on this shortcut: it may ask you to "
-                           "confirm it, and you can change it in the desktop\u2019s own keyboard "
-                           "settings."));
+    // What the desktop finally bound is what the menu and the settings show.
+    connect(m_hotkey.get(), &GlobalHotkey::bound, this, [this] {
+        rebuildMenu();
+        showShortcutNote();
+    });
+    showShortcutNote();
     registerHotkey(m_settings->cfg().hotkey);
 }
 
@@ -195,7 +196,22 @@ void AppDelegate::prepareAhead() {
 }
 
 QString AppDelegate::shortcutDisplay() const {
+    if (const QString bound = m_hotkey ? m_hotkey->boundDescription() : QString(); !bound.isEmpty())
+        return bound;
     return Shortcut::display(m_settings->cfg().hotkey);
+}
+
+void AppDelegate::showShortcutNote() {
+    if (!m_hotkey->desktopDecidesKey())
+        return;
+    QString note = QStringLiteral("Your desktop has the last word on this shortcut: it may ask you "
+                                  "to confirm it, and you can change it in the desktop\u2019s own "
+                                  "keyboard settings.");
+    if (const QString bound = m_hotkey->boundDescription(); !bound.isEmpty())
+        note = QStringLiteral("Your desktop bound the shortcut to %1. It has the last word on it: "
+                              "you can change it in the desktop\u2019s own keyboard settings.")
+                   .arg(bound);
+    m_settingsWindow->setShortcutNote(note);
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {

@@ -84,6 +84,7 @@ private:
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);
     QString shortcutDisplay() const;
+    void showShortcutNote();
 
     Services m_services;
     SystemClock m_clock;

@@ -5,6 +5,7 @@
 #include "platform/PlatformBackends.h"
 #include "platform/unix/SingleInstance.h"
 #include "platform/unix/TerminationSignals.h"
+#include "ui/shell/StatusMenu.h"
 
 #include <QApplication>
 
@@ -86,9 +87,16 @@ int main(int argc, char **argv) {
     if (!session.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", session.platform.toUtf8());
 
+    // The desktop knows the program by its desktop file's name: the Wayland app id, the id the
+    // desktop portal asks for, and the icon and grouping of docks and task bars. Set before the
+    // first window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.hailstand.Hailstand"));
     QApplication app(argc, argv);
     // A tray utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window's icon: the installed one, or the drawn one where the program is not installed.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("app.hailstand.Hailstand"), StatusMenu::trayIcon()));
     if (!instance.listen())
         print(stderr, QStringLiteral("Hailstand: later starts cannot reach this one (%1).")
                           .arg(instance.errorString()));

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <xcb/xcb.h>
 
 bool isWaylandSession() {
@@ -27,7 +28,7 @@ PlatformBackends createPlatformBackends() {
     // while an XWayland window has the focus): ask the desktop through its portal, where it
     // offers one.
     if (isWaylandSession() && PortalHotkey::portalVersion() >= 1)
-        backends.hotkey = std::make_unique<PortalHotkey>();
+        backends.hotkey = std::make_unique<PortalHotkey>(QGuiApplication::desktopFileName());
     else
         backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();

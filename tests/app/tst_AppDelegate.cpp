@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -214,6 +215,30 @@ private Q_SLOTS:
         QCOMPARE(note->isVisible(), desktopDecides);
         if (desktopDecides)
             QVERIFY2(note->text().contains("desktop has the last word"), qPrintable(note->text()));
+    }
+
+    // The key the desktop finally bound, in its own words, is what the menu and the settings
+    // show.
+    void whatTheDesktopBoundIsShown() {
+        launch(false, true);
+        QTRY_COMPARE(alerts().size(), 1);
+        closeAlerts();
+        m_hotkey->setTaken({});
+        m_delegate->openSettings(); // tried again, and held now
+        QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
+        m_hotkey->bindAs("Meta+Space");
+
+        auto *note = m_delegate->settingsWindow().view()->findChild<QLabel *>("shortcutNote");
+        QVERIFY(note);
+        QVERIFY2(note->text().contains("bound the shortcut to Meta+Space"),
+                 qPrintable(note->text()));
+        QMenu *menu = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == u"statusMenu")
+                menu = qobject_cast<QMenu *>(widget);
+        }
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Open pager   Meta+Space"));
     }
 
     // Reasons other than "taken" do not come and go by themselves: no more retries.

@@ -121,7 +121,10 @@ private Q_SLOTS:
         startEditor();
         startHailstand();
         openPager();
+        // The class docks and task bars match to the desktop entry, for its name and icon.
         QCOMPARE(activeWindowClass(), QStringLiteral("Hailstand"));
+        QVERIFY(TestFiles::read(HAILSTAND_SOURCE_DIR "/packaging/app.hailstand.Hailstand.desktop")
+                    .contains("\nStartupWMClass=Hailstand\n"));
         key("Escape");
         QTRY_COMPARE_WITH_TIMEOUT(activeWindowClass(), QStringLiteral("e2e-editor"), 5000);
         // The shortcut toggles: pressed while the pager is open, it closes it.

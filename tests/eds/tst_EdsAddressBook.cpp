@@ -93,7 +93,7 @@ class TestEdsAddressBook : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-                 "run through tests/eds/private-session");
+                 "run through tests/support/private-session with the address-book services");
         GError *error = nullptr;
         m_registry = e_source_registry_new_sync(nullptr, &error);
         expectNoError(m_registry, error, "opening the source registry");

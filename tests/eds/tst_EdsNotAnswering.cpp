@@ -32,7 +32,7 @@ class TestEdsNotAnswering : public QObject {
 private Q_SLOTS:
     void stopsWaitingForAHungService() {
         QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-                 "run through tests/eds/private-session --hung-services");
+                 "run through tests/support/private-session with hung address-book services");
         auto reader = std::make_shared<WatchedReader>();
         constexpr int timeoutMs = 2000;
         ThreadedAddressBook book(reader, timeoutMs);

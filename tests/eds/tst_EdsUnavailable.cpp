@@ -36,7 +36,7 @@ private Q_SLOTS:
 
     void busWithoutTheServices() {
         QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
-                 "run through tests/eds/private-session --without-services");
+                 "run through tests/support/private-session");
         qint64 elapsed = 0;
         const std::optional<AddressBookResult> answer = load(&elapsed);
         QVERIFY2(answer, "no answer: the picker would wait for ever");

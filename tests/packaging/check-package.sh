@@ -99,7 +99,7 @@ else
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libxcb1 libglib2.0-0 \
-        libebook-1.2-[0-9]+ qt6-qpa-plugins; do
+        libebook-1.2-[0-9]+ qt6-qpa-plugins libqt6svg6; do
         echo "$depends" | grep -Eq "(^|, )$lib( |,|$)" || fail "Depends lacks $lib"
     done
     echo "== lintian"

@@ -3,7 +3,14 @@
 // documented way (a Response signal on the request object), binds what it is asked to with the
 // preferred trigger, and takes orders from the test on its own control interface.
 //
-//   test_portal [--version N] [--refuse]
+//   test_portal [--version N] [--refuse] [--registry] [--app-id-required] [--session-shortcuts]
+//
+// --registry: offers org.freedesktop.host.portal.Registry, as xdg-desktop-portal 1.19 and later
+//   do: Register(app_id) must be a connection's first call, and an empty id is refused.
+// --app-id-required: as from 1.21, a session is refused to a connection that did not register
+//   (implies --registry).
+// --session-shortcuts: binds the shortcuts CreateSession's options list and ignores those of
+//   BindShortcuts, as the KDE backend does up to Plasma 6.0.
 #include "platform/portal/PortalShortcut.h"
 
 #include <QCoreApplication>
@@ -12,6 +19,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDateTime>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -29,6 +37,11 @@ class Portal : public QObject {
 public:
     uint version = 2;
     bool refuse = false;
+    bool registry = false;
+    bool appIdRequired = false;
+    bool sessionShortcuts = false;
+    QMap<QString, QString> appIds; // connection → the app id it registered
+    QSet<QString> callers;         // connections that made a portal call already
     QList<Session> sessions;
     QStringList bindings;             // "session|id|preferred trigger", in order
     QObject *sessionObject = nullptr; // answers Close on every session's path
@@ -70,11 +83,22 @@ public:
 
 public Q_SLOTS:
     QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &call) {
+        m_portal->callers.insert(call.service());
+        if (m_portal->appIdRequired && !m_portal->appIds.contains(call.service())) {
+            call.setDelayedReply(true); // the error is the answer
+            QDBusConnection::sessionBus().send(
+                call.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
+                                      QStringLiteral("An app id is required")));
+            return {};
+        }
         QString sender = call.service().mid(1);
         sender.replace(u'.', u'_');
         const QString path = kPath + QStringLiteral("/session/") + sender + u'/' +
                              options.value(QStringLiteral("session_handle_token")).toString();
-        m_portal->sessions.append({path, {}});
+        PortalShortcuts listed;
+        if (m_portal->sessionShortcuts && options.contains(QStringLiteral("shortcuts")))
+            listed = qdbus_cast<PortalShortcuts>(options.value(QStringLiteral("shortcuts")));
+        m_portal->sessions.append({path, listed});
         QDBusConnection::sessionBus().registerObject(path, m_portal->sessionObject,
                                                      QDBusConnection::ExportAllSlots);
         return m_portal->respond(call, options, 0, {{QStringLiteral("session_handle"), path}});
@@ -83,11 +107,14 @@ public Q_SLOTS:
     QDBusObjectPath BindShortcuts(const QDBusObjectPath &sessionHandle,
                                   const QList<PortalShortcut> &shortcuts, const QString &,
                                   const QVariantMap &options, const QDBusMessage &call) {
+        m_portal->callers.insert(call.service());
         Session *session = m_portal->session(sessionHandle.path());
         if (!session || m_portal->refuse)
             return m_portal->respond(call, options, session ? 1 : 2, {});
         PortalShortcuts bound;
-        for (const PortalShortcut &shortcut : shortcuts) {
+        // The old KDE backend binds what the session was created with, and nothing else.
+        const PortalShortcuts wanted = m_portal->sessionShortcuts ? session->shortcuts : shortcuts;
+        for (const PortalShortcut &shortcut : wanted) {
             const QString trigger =
                 shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
             m_portal->bindings << session->path + u'|' + shortcut.id + u'|' + trigger;
@@ -104,6 +131,39 @@ public Q_SLOTS:
 Q_SIGNALS:
     void Activated(const QDBusObjectPath &session_handle, const QString &shortcut_id,
                    qulonglong timestamp, const QVariantMap &options);
+
+private:
+    Portal *m_portal;
+};
+
+// How an unsandboxed program tells newer portals who it is.
+class RegistryAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit RegistryAdaptor(Portal *portal)
+        : QDBusAbstractAdaptor(portal)
+        , m_portal(portal) {}
+    uint version() const { return 1; }
+
+public Q_SLOTS:
+    void Register(const QString &appId, const QVariantMap &, const QDBusMessage &call) {
+        const QString caller = call.service();
+        QString refusal;
+        if (appId.isEmpty())
+            refusal = QStringLiteral("App id is empty");
+        else if (m_portal->appIds.contains(caller) || m_portal->callers.contains(caller))
+            refusal = QStringLiteral("Connection already associated with an application ID");
+        m_portal->callers.insert(caller);
+        if (!refusal.isEmpty()) {
+            call.setDelayedReply(true); // the error is the answer
+            QDBusConnection::sessionBus().send(call.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.InvalidArgument"), refusal));
+            return;
+        }
+        m_portal->appIds.insert(caller, appId);
+    }
 
 private:
     Portal *m_portal;
@@ -145,6 +205,8 @@ public Q_SLOTS:
         return paths;
     }
     void SetRefuse(bool refuse) { m_portal->refuse = refuse; }
+    // The app ids the connections registered, in no particular order.
+    QStringList AppIds() { return m_portal->appIds.values(); }
     // The user presses the key the desktop bound to `id` in any open session.
     int Activate(const QString &id) {
         int sent = 0;
@@ -173,8 +235,13 @@ int main(int argc, char *argv[]) {
     if (const qsizetype i = args.indexOf(QStringLiteral("--version")); i > 0 && i + 1 < args.size())
         portal.version = args.at(i + 1).toUInt();
     portal.refuse = args.contains(QStringLiteral("--refuse"));
+    portal.appIdRequired = args.contains(QStringLiteral("--app-id-required"));
+    portal.registry = portal.appIdRequired || args.contains(QStringLiteral("--registry"));
+    portal.sessionShortcuts = args.contains(QStringLiteral("--session-shortcuts"));
 
     auto *shortcuts = new GlobalShortcutsAdaptor(&portal);
+    if (portal.registry)
+        new RegistryAdaptor(&portal);
     Control control(&portal, shortcuts);
     SessionObject sessions(&portal);
     portal.sessionObject = &sessions;

@@ -13,10 +13,12 @@
 #include <QTest>
 
 // The shortcut through the desktop portal, against a small portal of our own on a private
-// session bus (the test command starts the bus with dbus-run-session).
+// session bus that activates nothing (the test command starts it with
+// tests/support/private-session).
 class TestPortalHotkey : public QObject {
     Q_OBJECT
 
+    static constexpr auto kAppId = "app.hailstand.Hailstand";
     QProcess m_portal;
 
     void startPortal(const QStringList &arguments = {}) {
@@ -37,15 +39,26 @@ class TestPortalHotkey : public QObject {
         return reply.value();
     }
     QStringList bindings() { return control<QStringList>("Bindings"); }
+    QStringList appIds() { return control<QStringList>("AppIds"); }
+
+    // A portal call on the program's shared connection, as Qt's own theme code may make before
+    // the shortcut is asked for.
+    static QDBusMessage callOnSharedConnection(const QString &interface, const QString &method,
+                                               const QVariantList &arguments) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", interface, method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call);
+    }
     QStringList openSessions() { return control<QStringList>("OpenSessions"); }
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QDBusConnection::sessionBus().isConnected(),
-                 "no session bus: run this test under dbus-run-session");
+                 "no session bus: run this test under tests/support/private-session");
         QVERIFY2(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
                      "org.freedesktop.portal.Desktop"),
-                 "a real portal is on this bus: run this test under its own dbus-run-session");
+                 "a real portal is on this bus: run this test under tests/support/private-session");
     }
 
     void cleanup() {
@@ -83,18 +96,40 @@ private Q_SLOTS:
         QCOMPARE(PortalHotkey::portalVersion(), 2u);
     }
 
+    // The portals in use: 1.16 as Debian 12 has it (no registry), with the KDE backend of
+    // Plasma 5.27 that binds only what the session was created with; and 1.21, which refuses a
+    // session to a program that has not said who it is on that connection.
+    void activatedPressesTheShortcut_data() {
+        QTest::addColumn<QStringList>("portalArguments");
+        QTest::addColumn<bool>("registers");
+        QTest::newRow("binds what it is asked to") << QStringList() << false;
+        QTest::newRow("1.16, Plasma 5.27")
+            << QStringList{"--version", "1", "--session-shortcuts"} << false;
+        QTest::newRow("1.19, registry offered") << QStringList{"--registry"} << true;
+        QTest::newRow("1.21, app id required") << QStringList{"--app-id-required"} << true;
+    }
     // The shortcut the desktop bound opens the pager; another one of the desktop's does not.
     void activatedPressesTheShortcut() {
-        startPortal();
-        PortalHotkey backend;
+        QFETCH(QStringList, portalArguments);
+        QFETCH(bool, registers);
+        startPortal(portalArguments);
+        // The shared connection has spoken to the portal already: too late to register there.
+        callOnSharedConnection("org.freedesktop.portal.GlobalShortcuts", "CreateSession",
+                               {QVariantMap{{"handle_token", "qt_theme"}}});
+        PortalHotkey backend(kAppId);
         GlobalHotkey hotkey(backend);
         QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
         QSignalSpy lost(&hotkey, &GlobalHotkey::lost);
+        QSignalSpy bound(&hotkey, &GlobalHotkey::bound);
         QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
         QVERIFY(hotkey.desktopDecidesKey());
         QTRY_COMPARE(bindings().size(), 1);
         QVERIFY(bindings().first().endsWith("|open-pager|CTRL+ALT+space"));
         QTRY_COMPARE(backend.boundTrigger(), QStringLiteral("CTRL+ALT+space"));
+        QCOMPARE(bound.count(), 1);
+        QCOMPARE(bound.first().first().toString(), QStringLiteral("CTRL+ALT+space"));
+        QCOMPARE(hotkey.boundDescription(), QStringLiteral("CTRL+ALT+space"));
+        QCOMPARE(appIds(), registers ? QStringList{kAppId} : QStringList());
 
         QCOMPARE(control<int>("Activate", "open-pager"), 1);
         QTRY_COMPARE(pressed.count(), 1);
@@ -107,7 +142,7 @@ private Q_SLOTS:
     // Choosing another shortcut binds it afresh in a new session and lets the old one go.
     void anotherShortcutIsBoundAfresh() {
         startPortal();
-        PortalHotkey backend;
+        PortalHotkey backend(kAppId);
         GlobalHotkey hotkey(backend);
         QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
         QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
@@ -126,9 +161,48 @@ private Q_SLOTS:
         QTRY_COMPARE(openSessions().size(), 0);
     }
 
+    // Our stand-in refuses what newer portals refuse, or the tests above would prove nothing.
+    void testPortalRefusesAsNewerPortalsDo() {
+        startPortal({"--app-id-required"});
+        const auto refusal = [](const QDBusMessage &reply) {
+            return reply.type() == QDBusMessage::ErrorMessage ? reply.errorMessage() : QString();
+        };
+        const QString registry = "org.freedesktop.host.portal.Registry";
+        QCOMPARE(refusal(callOnSharedConnection(registry, "Register", {"", QVariantMap()})),
+                 QStringLiteral("App id is empty"));
+        QCOMPARE(
+            refusal(callOnSharedConnection("org.freedesktop.portal.GlobalShortcuts",
+                                           "CreateSession", {QVariantMap{{"handle_token", "t1"}}})),
+            QStringLiteral("An app id is required"));
+        QCOMPARE(refusal(callOnSharedConnection(registry, "Register", {kAppId, QVariantMap()})),
+                 QStringLiteral("Connection already associated with an application ID"));
+    }
+
+    // A portal that restarts (leaves the bus and comes back) knows nothing of the program: the
+    // shortcut is bound again without being asked.
+    void portalRestartRebinds() {
+        startPortal({"--app-id-required"});
+        PortalHotkey backend(kAppId);
+        GlobalHotkey hotkey(backend);
+        QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+        QSignalSpy lost(&hotkey, &GlobalHotkey::lost);
+        QVERIFY(hotkey.registerShortcut("Ctrl+Shift+P"));
+        QTRY_COMPARE(bindings().size(), 1);
+
+        cleanup(); // the portal goes
+        startPortal({"--app-id-required"});
+        QTRY_COMPARE(bindings().size(), 1);
+        QVERIFY(bindings().first().endsWith("|open-pager|CTRL+SHIFT+p"));
+        QCOMPARE(appIds(), QStringList{kAppId});
+        QTRY_COMPARE(backend.boundTrigger(), QStringLiteral("CTRL+SHIFT+p"));
+        QCOMPARE(control<int>("Activate", "open-pager"), 1);
+        QTRY_COMPARE(pressed.count(), 1);
+        QCOMPARE(lost.count(), 0);
+    }
+
     void refusalIsReportedAsTheDesktops() {
         startPortal({"--refuse"});
-        PortalHotkey backend;
+        PortalHotkey backend(kAppId);
         GlobalHotkey hotkey(backend);
         QSignalSpy lost(&hotkey, &GlobalHotkey::lost);
         QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
@@ -168,6 +242,7 @@ int main(int argc, char *argv[]) {
     // No display is needed: the portal is the desktop here.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("app.hailstand.Hailstand");
     TestPortalHotkey test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -13,16 +13,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +135,37 @@ private Q_SLOTS:
         QVERIFY(!window->view()->isVisible());
         open(SettingsView::Tab(tab));
         QVERIFY(window->view()->isVisible());
+    }
+
+    // Under a desktop icon theme that has every near name, a tab takes the theme's icon only
+    // where it means the tab: no "new contact" for Groups, no "new mail" for Messages.
+    void tabIconsFromTheThemeMeanTheTab() {
+        QTemporaryDir themes;
+        TestFiles::write(themes.filePath("near/index.theme"),
+                         "[Icon Theme]\nName=Near\nDirectories=32\n\n[32]\nSize=32\n");
+        QImage square(32, 32, QImage::Format_ARGB32);
+        square.fill(Qt::red);
+        for (const char *name :
+             {"preferences-system", "system-users", "contact-new", "mail-message-new"}) {
+            QDir().mkpath(themes.filePath("near/32"));
+            QVERIFY(square.save(themes.filePath(QStringLiteral("near/32/%1.png").arg(name))));
+        }
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(searchPaths);
+            QIcon::setThemeName(theme);
+        });
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName("near");
+        open();
+
+        auto *tabs = find<QTabWidget>("settingsTabs");
+        const QStringList themed{"preferences-system", "system-users", "", ""};
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(tabs->tabIcon(i).name(), themed[i]);
+            QVERIFY(!tabs->tabIcon(i).isNull());
+        }
     }
 
     void showReadsTheFileAgainAndWritesItBack() {

@@ -2,6 +2,8 @@
 #include "ui/shell/StatusMenu.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,6 +46,20 @@ private Q_SLOTS:
         QSignalSpy about(&menu, &StatusMenu::aboutRequested);
         version->trigger();
         QCOMPARE(about.count(), 1);
+    }
+
+    // The installed tray icon is the monochrome SVG the desktop recolours: Qt draws it only with
+    // its SVG icon engine (Debian libqt6svg6), which the package therefore depends on.
+    void theMonochromeIconCanBeDrawn() {
+        const QIcon icon(QStringLiteral(HAILSTAND_SOURCE_DIR
+                                        "/packaging/icons/app.hailstand.Hailstand-symbolic.svg"));
+        const QImage image = icon.pixmap(22, 22).toImage();
+        QVERIFY2(!image.isNull(), "no SVG icon engine: install libqt6svg6");
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixelColor(x, y).alpha() > 0;
+        QVERIFY(drawn > 20);
     }
 
     // Not a dark glyph that vanishes on a dark panel: a white glyph on the accent disc.

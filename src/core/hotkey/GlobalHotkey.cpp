@@ -19,12 +19,20 @@ GlobalHotkey::GlobalHotkey(HotkeyBackend &backend, QObject *parent)
             return;
         m_registered = false;
         m_lastFailure = reason;
+        m_boundDescription.clear();
         Q_EMIT lost(reason);
+    });
+    connect(&m_backend, &HotkeyBackend::bound, this, [this](const QString &description) {
+        if (!m_registered)
+            return;
+        m_boundDescription = description;
+        Q_EMIT bound(description);
     });
 }
 
 HotkeyResult GlobalHotkey::registerShortcut(const QString &shortcut) {
     // The old shortcut goes first, whatever the new text turns out to be.
+    m_boundDescription.clear();
     if (m_registered) {
         m_backend.ungrab();
         m_registered = false;

@@ -20,6 +20,8 @@ public:
     std::optional<HotkeyFailure> lastFailure() const { return m_lastFailure; }
     // True where the desktop has the last word on the key (its own dialog confirms it).
     bool desktopDecidesKey() const { return m_backend.desktopDecidesKey(); }
+    // The key the desktop bound, in its own words, where it decides; empty until it has.
+    QString boundDescription() const { return m_boundDescription; }
 
 Q_SIGNALS:
     // The shortcut was pressed; always delivered later from the event loop, never from inside
@@ -27,9 +29,12 @@ Q_SIGNALS:
     void pressed();
     // A shortcut that had registered is no longer active.
     void lost(HotkeyFailure reason);
+    // The desktop bound the shortcut to the key it describes so.
+    void bound(const QString &description);
 
 private:
     HotkeyBackend &m_backend;
     bool m_registered = false;
     std::optional<HotkeyFailure> m_lastFailure;
+    QString m_boundDescription;
 };

@@ -29,4 +29,7 @@ Q_SIGNALS:
     // A combination grabbed earlier is no longer held (refused late, or lost after a keyboard
     // change); nothing is grabbed any more.
     void failed(HotkeyFailure reason);
+    // The desktop bound the combination to the key it describes so, in its own words (it may
+    // differ from the one asked for); only where the desktop decides the key.
+    void bound(const QString &description);
 };

@@ -31,6 +31,8 @@ public:
     void press(const KeyCombination &combination);
     // The desktop takes the grabbed combination away later.
     void loseGrab(HotkeyFailure reason);
+    // The desktop bound the grab to the key it describes so.
+    void bindAs(const QString &description) { Q_EMIT bound(description); }
 
 private:
     std::optional<KeyCombination> m_grabbed;

@@ -8,7 +8,10 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
+
+#include <atomic>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -16,6 +19,13 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kSession = QStringLiteral("org.freedesktop.portal.Session");
+const QString kRegistry = QStringLiteral("org.freedesktop.host.portal.Registry");
+
+// A name for each backend's own connection to the session bus.
+QString newConnectionName() {
+    static std::atomic<int> count = 0;
+    return QStringLiteral("hailstand-portal-%1").arg(++count);
+}
 
 // An object path as the portal hands it over: some send the session handle as "o", the
 // documentation says "s".
@@ -31,18 +41,28 @@ void registerPortalShortcutTypes() {
     qDBusRegisterMetaType<PortalShortcuts>();
 }
 
-PortalHotkey::PortalHotkey(QDBusConnection bus, QObject *parent)
+PortalHotkey::PortalHotkey(QString appId, QObject *parent)
     : HotkeyBackend(parent)
-    , m_bus(std::move(bus)) {
+    , m_appId(std::move(appId))
+    , m_connectionName(newConnectionName())
+    , m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName)) {
     registerPortalShortcutTypes();
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                   SLOT(onActivated(QDBusMessage)));
+    auto *watcher =
+        new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &PortalHotkey::onPortalOwnerChanged);
 }
 
 PortalHotkey::~PortalHotkey() {
-    ungrab();
+    stopListening();
+    // Waits for the portal to close the session: the connection goes with this object, and a
+    // message still queued on it would be lost.
+    closeSession(QDBus::Block);
     m_bus.disconnect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                      SLOT(onActivated(QDBusMessage)));
+    QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
 uint PortalHotkey::portalVersion(QDBusConnection bus) {
@@ -63,18 +83,66 @@ HotkeyResult PortalHotkey::grab(quint32 keyCode, quint32 modifiers) {
     if (!m_bus.isConnected())
         return HotkeyResult::failed(HotkeyFailure::NoSession);
     m_wanted = KeyCombination{keyCode, modifiers};
+    start();
+    if (m_step == Step::Idle) {
+        ungrab();
+        return HotkeyResult::failed(HotkeyFailure::NoSession);
+    }
+    return HotkeyResult::ok();
+}
+
+void PortalHotkey::start() {
+    if (m_registered)
+        createSession();
+    else
+        registerApp();
+}
+
+void PortalHotkey::registerApp() {
+    m_step = Step::Registering;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kRegistry, QStringLiteral("Register"));
+    call.setArguments({m_appId, QVariantMap()});
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *finished) {
+                finished->deleteLater();
+                if (m_step != Step::Registering)
+                    return; // dropped or replaced meanwhile
+                // Portals before 1.19 offer no registry and need none; any other refusal
+                // shows in the session's answer, where it is reported.
+                m_registered = true;
+                if (finished->isError() &&
+                    finished->error().type() != QDBusError::UnknownInterface &&
+                    finished->error().type() != QDBusError::UnknownMethod &&
+                    finished->error().type() != QDBusError::UnknownObject)
+                    qInfo("The desktop portal did not register the program: %s",
+                          qPrintable(finished->error().message()));
+                createSession();
+            });
+    if (!m_bus.isConnected())
+        m_step = Step::Idle;
+}
+
+void PortalHotkey::createSession() {
     // Each shortcut gets a session of its own: desktops bind a session's shortcuts once, so a
-    // new choice of key is a new session with the new preferred trigger.
+    // new choice of key is a new session with the new preferred trigger. The shortcut is listed
+    // here too: the KDE backend up to Plasma 6.0 binds only what the session was created with,
+    // and newer portals pass over option keys they do not know.
     m_step = Step::CreatingSession;
     const QString sessionToken = QStringLiteral("hailstand_session_%1_%2")
                                      .arg(QCoreApplication::applicationPid())
                                      .arg(++m_tokens);
     if (!request(QStringLiteral("CreateSession"), {},
-                 {{QStringLiteral("session_handle_token"), sessionToken}})) {
-        ungrab();
-        return HotkeyResult::failed(HotkeyFailure::NoSession);
-    }
-    return HotkeyResult::ok();
+                 {{QStringLiteral("session_handle_token"), sessionToken},
+                  {QStringLiteral("shortcuts"), QVariant::fromValue(wantedShortcuts())}}))
+        m_step = Step::Idle;
+}
+
+PortalShortcuts PortalHotkey::wantedShortcuts() const {
+    return {{QString::fromLatin1(kShortcutId),
+             {{QStringLiteral("description"), QString::fromLatin1(kDescription)},
+              {QStringLiteral("preferred_trigger"), PortalTrigger::fromCombination(*m_wanted)}}}};
 }
 
 void PortalHotkey::ungrab() {
@@ -134,13 +202,9 @@ void PortalHotkey::stopListening() {
 
 void PortalHotkey::bind() {
     m_step = Step::Binding;
-    const PortalShortcuts shortcuts{
-        {QString::fromLatin1(kShortcutId),
-         {{QStringLiteral("description"), QString::fromLatin1(kDescription)},
-          {QStringLiteral("preferred_trigger"), PortalTrigger::fromCombination(*m_wanted)}}}};
     request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
-             QString()},
+            {QVariant::fromValue(QDBusObjectPath(m_session)),
+             QVariant::fromValue(wantedShortcuts()), QString()},
             {});
 }
 
@@ -165,13 +229,14 @@ void PortalHotkey::onResponse(const QDBusMessage &message) {
         return;
     case Step::Binding: {
         m_step = Step::Bound;
-        const QVariant bound = results.value(QStringLiteral("shortcuts"));
-        if (!bound.isValid())
+        const QVariant listed = results.value(QStringLiteral("shortcuts"));
+        if (!listed.isValid())
             return;
-        for (const PortalShortcut &shortcut : qdbus_cast<PortalShortcuts>(bound)) {
+        for (const PortalShortcut &shortcut : qdbus_cast<PortalShortcuts>(listed)) {
             if (shortcut.id == QLatin1String(kShortcutId)) {
                 m_boundTrigger =
                     shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+                Q_EMIT bound(m_boundTrigger);
                 return;
             }
         }
@@ -179,6 +244,7 @@ void PortalHotkey::onResponse(const QDBusMessage &message) {
         return;
     }
     case Step::Idle:
+    case Step::Registering:
     case Step::Bound:
         return;
     }
@@ -193,12 +259,31 @@ void PortalHotkey::onActivated(const QDBusMessage &message) {
         Q_EMIT pressed();
 }
 
-void PortalHotkey::closeSession() {
+void PortalHotkey::closeSession(QDBus::CallMode mode) {
     if (m_session.isEmpty())
         return;
-    m_bus.asyncCall(
-        QDBusMessage::createMethodCall(kService, m_session, kSession, QStringLiteral("Close")));
+    const QDBusMessage close =
+        QDBusMessage::createMethodCall(kService, m_session, kSession, QStringLiteral("Close"));
+    if (mode == QDBus::Block)
+        m_bus.call(close, QDBus::Block, 2000);
+    else
+        m_bus.asyncCall(close);
     m_session.clear();
+}
+
+void PortalHotkey::onPortalOwnerChanged(const QString &, const QString &oldOwner,
+                                        const QString &newOwner) {
+    if (!oldOwner.isEmpty()) {
+        // The portal left, and with it our session and whatever we were waiting for; a new one
+        // knows nothing of us.
+        stopListening();
+        m_session.clear();
+        m_boundTrigger.clear();
+        m_registered = false;
+        m_step = Step::Idle;
+    }
+    if (!newOwner.isEmpty() && m_wanted && m_step == Step::Idle)
+        start();
 }
 
 void PortalHotkey::refuse() {

@@ -3,6 +3,7 @@
 #include "core/hotkey/Shortcut.h"
 #include "core/ports/LoginItem.h"
 #include "core/settings/SettingsModel.h"
+#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
 #include "ui/PlatformWords.h"
 #include "ui/settings/MeetingStepper.h"
@@ -205,7 +206,8 @@ void GeneralTab::showShortcut() {
 
 void GeneralTab::showPermission() {
     const bool allowed = m_model.keyboardAllowed();
-    const QColor colour = allowed ? kGreen : kOrange;
+    const QColor colour =
+        Contrast::readable(allowed ? kGreen : kOrange, palette().color(QPalette::Window));
     m_permissionIcon->setPixmap(
         Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
                      colour, 16)

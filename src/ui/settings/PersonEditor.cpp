@@ -1,6 +1,7 @@
 #include "ui/settings/PersonEditor.h"
 
 #include "core/settings/SettingsModel.h"
+#include "ui/Contrast.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -51,7 +52,8 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     m_warning->setFont(caption);
     QPalette orange = m_warning->palette();
-    orange.setColor(QPalette::WindowText, QColor(0xE6, 0x7E, 0x00));
+    orange.setColor(QPalette::WindowText,
+                    Contrast::readable(QColor(0xE6, 0x7E, 0x00), orange.color(QPalette::Window)));
     m_warning->setPalette(orange);
     form->addRow(m_warning);
     m_title = field("personTitle", QStringLiteral("Job title"));

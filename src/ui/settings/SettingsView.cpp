@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsView.h"
 
 #include "core/settings/SettingsModel.h"
+#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
 #include "ui/settings/GeneralTab.h"
 #include "ui/settings/GroupsTab.h"
@@ -16,9 +17,12 @@
 
 namespace {
 
-// The desktop theme's icon where it has one, the program's own drawing otherwise.
+// The desktop theme's icon where the theme names one that means the tab (settings, people),
+// the program's own drawing otherwise: themes have no icon for "groups" or "messages", and
+// the near names ("contact-new", "mail-message-new") mean adding a contact, writing a mail.
 QIcon tabIcon(const char *themeName, Glyphs::Symbol symbol, const QColor &colour) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), Glyphs::icon(symbol, colour, 32));
+    const QIcon drawn = Glyphs::icon(symbol, colour, 32);
+    return themeName ? QIcon::fromTheme(QString::fromLatin1(themeName), drawn) : drawn;
 }
 
 } // namespace
@@ -39,7 +43,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     saveProblem->setObjectName(QStringLiteral("saveProblem"));
     saveProblem->setTextFormat(Qt::PlainText);
     saveProblem->setWordWrap(true);
-    saveProblem->setStyleSheet(QStringLiteral("color: #c26a00;"));
+    QPalette warning = saveProblem->palette();
+    warning.setColor(QPalette::WindowText,
+                     Contrast::readable(QColor(0xc2, 0x6a, 0x00), warning.color(QPalette::Window)));
+    saveProblem->setPalette(warning);
     const auto showSaveProblem = [saveProblem](const QString &problem) {
         saveProblem->setText(QStringLiteral("Not saved: ") + problem);
         saveProblem->setAccessibleName(saveProblem->text());
@@ -101,10 +108,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs->addTab(m_people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
                    QStringLiteral("People"));
     m_groups = new GroupsTab(model);
-    m_tabs->addTab(m_groups, tabIcon("contact-new", Glyphs::Symbol::ThreePeople, ink),
+    m_tabs->addTab(m_groups, tabIcon(nullptr, Glyphs::Symbol::ThreePeople, ink),
                    QStringLiteral("Groups"));
     m_messages = new MessagesTab(model);
-    m_tabs->addTab(m_messages, tabIcon("mail-message-new", Glyphs::Symbol::Message, ink),
+    m_tabs->addTab(m_messages, tabIcon(nullptr, Glyphs::Symbol::Message, ink),
                    QStringLiteral("Messages"));
 
     connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);

@@ -22,14 +22,15 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     initStyleOption(&opt, index);
     const QString title = opt.text;
     const QString detail = index.data(DetailRole).toString();
-    opt.text.clear();
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-
-    // The text goes where the style would have put it: beside the check box, if any.
+    // The text goes where the style would have put it: beside the check box, if any. Asked
+    // while the item still has its text: some styles (Adwaita) give an item without text no
+    // room for it.
     const QRect box =
         style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 3, -2, -3);
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     const bool selected = opt.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(opt.font);

@@ -239,7 +239,8 @@ private Q_SLOTS:
         const auto list = [&](const char *key) {
             return TestFiles::readObject(settings)[QLatin1String(key)].toArray();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 10000);
+        // The welcome must have the keyboard, not only be in front, or the key is lost.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 20000);
         key("Return"); // the welcome's OK
         QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
                                   10000);

@@ -326,7 +326,7 @@ private Q_SLOTS:
         };
         bool done = false;
         for (int attempt = 0; attempt < 5 && !done; ++attempt) {
-            key("ctrl+a BackSpace Down space Return");
+            key("End shift+Home BackSpace Down space Return");
             done = QTest::qWaitFor(added, 3000);
         }
         QVERIFY(done);

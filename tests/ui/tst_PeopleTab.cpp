@@ -525,10 +525,16 @@ private Q_SLOTS:
         QCOMPARE(people().at(0).toObject()["Name"].toString(), QStringLiteral("Zoe Park"));
         QCOMPARE(book.loadCount(), 0); // the address book is not asked
 
+        // Read off the window's thread as a CSV file is: a file that cannot be read says so in
+        // the sheet, and nothing can be added.
         chosenFile = f->tmp.filePath("gone.vcf");
         tab()->importVCardFile();
-        QVERIFY(!tab()->picker());
-        QCOMPARE(tab()->message(), QStringLiteral("That file could not be read."));
+        picker = tab()->picker();
+        QVERIFY(picker);
+        auto *status = picker->findChild<QLabel *>("pickerStatus");
+        QTRY_COMPARE(status->text(), QStringLiteral("That file could not be read."));
+        QVERIFY(!picker->findChild<QPushButton *>("pickerAdd")->isEnabled());
+        picker->reject();
     }
 
     // A CSV file is read off the window's thread into the same sheet; a file that is no

@@ -141,10 +141,6 @@ void ContactsPicker::load(AddressBook &book) {
     m_model->load(book);
 }
 
-void ContactsPicker::loadCards(const QList<AddressCard> &cards) {
-    m_model->loadCards(cards);
-}
-
 void ContactsPicker::loadFile(std::function<CardFile()> read) {
     m_model->loadFile(std::move(read));
 }

@@ -15,7 +15,6 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-struct AddressCard;
 
 // The sheet that offers people from an address book or a contacts file: a search, a tick box per
 // new person and "Add". It never changes the configuration; whoever opened it adds
@@ -32,8 +31,6 @@ public:
 
     // Reads the desktop address book; "Loading your contacts…" shows until it answers.
     void load(AddressBook &book);
-    // Offers the cards of a file.
-    void loadCards(const QList<AddressCard> &cards);
     // Reads a file on a worker thread; "Loading your contacts…" shows until it is read, and
     // the reason in its place when it cannot be.
     void loadFile(std::function<CardFile()> read);

@@ -242,16 +242,17 @@ void PeopleTab::importVCardFile() {
                QStringLiteral("vCard files (*.vcf *.vcard *.VCF);;All files (*)")});
     if (path.isEmpty())
         return;
-    const auto cards = VCardReader::readFile(path);
-    if (!cards) {
-        setMessage(QStringLiteral("That file could not be read."));
-        return;
-    }
     const QString name = QFileInfo(path).fileName();
     auto *picker =
         new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
     openPicker(picker, name);
-    picker->loadCards(*cards);
+    // A phone's or a company's export may hold a hundred thousand cards: read off the window's
+    // thread, as a CSV file is; a file that cannot be read says so in the sheet.
+    picker->loadFile([path] {
+        std::optional<QList<AddressCard>> cards = VCardReader::readFile(path);
+        return cards ? CardFile{std::move(*cards), {}}
+                     : CardFile::failed(QStringLiteral("That file could not be read."));
+    });
 }
 
 void PeopleTab::importCsvFile() {

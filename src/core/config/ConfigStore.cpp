@@ -114,17 +114,9 @@ bool sameRecords(const AppConfig &a, const AppConfig &b) {
                       sameGroup);
 }
 
-} // namespace
-
-ConfigStore::ConfigStore(ProgramFolder folder, const Clock &clock)
-    : m_folder(std::move(folder))
-    , m_clock(clock) {}
-
-QString ConfigStore::settingsPath() const {
-    return m_folder.file(kFileName);
-}
-
-bool ConfigStore::isOwnContent(const QByteArray &bytes) {
+// Whether `bytes` are a settings file of this program: a JSON object that is empty or has at
+// least one key of the program's own. Another program's JSON file is not.
+bool isOwnContent(const QByteArray &bytes) {
     const std::optional<QJsonObject> object = objectOf(bytes);
     if (!object)
         return false;
@@ -133,6 +125,16 @@ bool ConfigStore::isOwnContent(const QByteArray &bytes) {
     static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
     return std::any_of(known.cbegin(), known.cend(),
                        [&](const QString &key) { return object->contains(key); });
+}
+
+} // namespace
+
+ConfigStore::ConfigStore(ProgramFolder folder, const Clock &clock)
+    : m_folder(std::move(folder))
+    , m_clock(clock) {}
+
+QString ConfigStore::settingsPath() const {
+    return m_folder.file(kFileName);
 }
 
 FileVersion ConfigStore::observeRead(const FileStamp &stamp) const {

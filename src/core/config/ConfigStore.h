@@ -77,9 +77,6 @@ public:
     // Whether the file is as this store last wrote it: nothing for a save to normalise.
     bool isAsLastWritten() const;
 
-    // Whether `bytes` are a settings file of this program: a JSON object that is empty or has
-    // at least one key of the program's own. Another program's JSON file is not.
-    static bool isOwnContent(const QByteArray &bytes);
 
 private:
     struct Decoded {

@@ -54,11 +54,6 @@ QString NotesStore::path() const {
     return m_folder.file(kFileName);
 }
 
-bool NotesStore::isOwnContent(const QByteArray &bytes) {
-    bool whole = false;
-    return notesOf(bytes, &whole) && whole;
-}
-
 void NotesStore::readFile() {
     m_cache.emplace();
     m_onDisk.clear();

@@ -44,8 +44,6 @@ public:
     // Why the file could not be read, while it cannot; empty otherwise.
     const QString &readProblem() const { return m_readFailure; }
 
-    // Whether `bytes` are a notes file: a JSON object whose values are all texts.
-    static bool isOwnContent(const QByteArray &bytes);
     // The heading line of a new entry, e.g. "— Mon 3 Feb 2025, 2:05 PM —".
     QString stamp() const;
 

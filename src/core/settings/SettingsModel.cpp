@@ -7,12 +7,15 @@
 
 namespace {
 
-// The index `i` + `by` when both it and `i` are places of the list.
+// Moves the entry at `i` of one of the configuration's lists by `by` places; the place it went
+// to, or nothing when `i` or that place is not in the list.
 template <typename T>
-std::optional<qint64> placeAfterMove(const QList<T> &list, qint64 i, qint64 by) {
+std::optional<qint64> moveWithin(AppConfig &cfg, QList<T> AppConfig::*member, qint64 i, qint64 by) {
+    QList<T> &list = cfg.*member;
     const qint64 to = i + by;
     if (i < 0 || i >= list.size() || to < 0 || to >= list.size() || by == 0)
         return std::nullopt;
+    list.move(i, to);
     return to;
 }
 
@@ -142,12 +145,10 @@ bool SettingsModel::removePerson(qint64 i) {
 }
 
 std::optional<qint64> SettingsModel::movePerson(qint64 i, qint64 by) {
-    const auto to = placeAfterMove(m_cfg.contacts, i, by);
-    if (!to)
-        return std::nullopt;
     AppConfig next = m_cfg;
-    next.contacts.move(i, *to);
-    setCfg(std::move(next));
+    const std::optional<qint64> to = moveWithin(next, &AppConfig::contacts, i, by);
+    if (to)
+        setCfg(std::move(next));
     return to;
 }
 
@@ -161,12 +162,10 @@ bool SettingsModel::removeGroup(qint64 i) {
 }
 
 std::optional<qint64> SettingsModel::moveAction(qint64 i, qint64 by) {
-    const auto to = placeAfterMove(m_cfg.defaultActions, i, by);
-    if (!to)
-        return std::nullopt;
     AppConfig next = m_cfg;
-    next.defaultActions.move(i, *to);
-    setCfg(std::move(next));
+    const std::optional<qint64> to = moveWithin(next, &AppConfig::defaultActions, i, by);
+    if (to)
+        setCfg(std::move(next));
     return to;
 }
 

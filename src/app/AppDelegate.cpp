@@ -165,7 +165,10 @@ void AppDelegate::welcomeOrWarn() {
                 "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
                 "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
                 "settings; running \u201Chailstand\u201D again also opens the pager.");
-        showAlert(QStringLiteral("Welcome to Hailstand"), welcome);
+        // Over the settings window: that window's own activation may reach the window manager
+        // after the welcome is up, and must not take the keyboard from it.
+        m_alerts->present(QStringLiteral("Welcome to Hailstand"), welcome,
+                          m_settingsWindow->view());
     }
 }
 

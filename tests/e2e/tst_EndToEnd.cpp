@@ -351,8 +351,12 @@ private Q_SLOTS:
                                   10000);
         QCOMPARE(TestFiles::unixMode(settings), 0600);
         QCOMPARE(TestFiles::unixMode(path("data/Hailstand")), 0700);
-        // The welcome is in front; the pager still opens over it.
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand"), 10000);
+        // The welcome is in front with the keyboard, and keeps it when the settings window
+        // behind it is activated (as that window's own request may arrive late); the pager
+        // still opens over it.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 20000);
+        XvfbServer::xdotool({"search", "--name", "^Hailstand Settings$", "windowactivate"});
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 10000);
         openPager();
     }
 

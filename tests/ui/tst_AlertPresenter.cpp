@@ -45,6 +45,23 @@ private Q_SLOTS:
         QCOMPARE(alerts.waiting(), 0);
     }
 
+    // Over a window it is modal to that window alone, so that window managers hand the keyboard
+    // to it whenever that window is activated; the rest of the program stays usable.
+    void overAWindowIsThatWindowsAlone() {
+        QWidget window;
+        window.show();
+        AlertPresenter alerts;
+        alerts.present("Welcome", "text", &window);
+        QTRY_VERIFY(alerts.current());
+        QCOMPARE(alerts.current()->windowModality(), Qt::WindowModal);
+        QCOMPARE(alerts.current()->parentWidget(), &window);
+        QWidget other;
+        other.show();
+        QVERIFY(other.isEnabled() && !QApplication::activeModalWidget()->isAncestorOf(&other));
+        alerts.current()->accept();
+        QTRY_VERIFY(!alerts.current());
+    }
+
     void textsFromFilesStayPlainText_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("link") << "<a href=\"https://evil.example\">Ctrl+Alt+Space</a>";

@@ -11,8 +11,9 @@ AlertPresenter::~AlertPresenter() {
     delete m_current;
 }
 
-void AlertPresenter::present(const QString &message, const QString &informativeText) {
-    const Alert alert{message, informativeText};
+void AlertPresenter::present(const QString &message, const QString &informativeText,
+                             QWidget *over) {
+    const Alert alert{message, informativeText, over};
     if ((m_current && m_shown == alert) || m_queue.contains(alert))
         return;
     m_queue.append(alert);
@@ -27,7 +28,7 @@ void AlertPresenter::showNext() {
         return;
     m_shown = m_queue.takeFirst();
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Hailstand"),
-                                m_shown.message, QMessageBox::Ok);
+                                m_shown.message, QMessageBox::Ok, m_shown.over);
     box->setObjectName(QStringLiteral("alert"));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(m_shown.informativeText);
@@ -37,8 +38,9 @@ void AlertPresenter::showNext() {
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
     }
-    // Not modal: the pager, the tray menu and the shortcut keep working while it is up.
-    box->setWindowModality(Qt::NonModal);
+    // Never modal to the whole program: the pager, the tray menu and the shortcut keep working
+    // while it is up. Over a window, it is that window's.
+    box->setWindowModality(m_shown.over ? Qt::WindowModal : Qt::NonModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QObject::destroyed, this, [this] {

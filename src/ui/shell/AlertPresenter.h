@@ -18,8 +18,10 @@ public:
     ~AlertPresenter() override;
 
     // Queues an alert with a single OK button. An alert that reads the same as one that is up or
-    // waiting is not queued twice.
-    void present(const QString &message, const QString &informativeText);
+    // waiting is not queued twice. An alert shown over a window of the program is modal to that
+    // window alone: window managers then give the keyboard to the alert whenever that window is
+    // activated, however late its own activation arrives.
+    void present(const QString &message, const QString &informativeText, QWidget *over = nullptr);
 
     // The alert on screen, if any.
     QMessageBox *current() const { return m_current; }
@@ -34,7 +36,10 @@ private:
     struct Alert {
         QString message;
         QString informativeText;
-        friend bool operator==(const Alert &, const Alert &) = default;
+        QPointer<QWidget> over;
+        friend bool operator==(const Alert &a, const Alert &b) {
+            return a.message == b.message && a.informativeText == b.informativeText;
+        }
     };
     void showNext();
 

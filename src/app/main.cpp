@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/SessionCheck.h"
+#include "app/Translations.h"
 #include "core/storage/ProgramFolder.h"
 #include "platform/PlatformBackends.h"
 #include "platform/unix/SingleInstance.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -40,6 +42,16 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Hailstand"));
     QCoreApplication::setOrganizationName(QStringLiteral("Hailstand"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HAILSTAND_VERSION));
+
+    // The languages the user reads, as any Linux program finds them (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG); with the C locale, the program speaks English.
+    const QStringList languages =
+        Translations::wantedLanguages(QProcessEnvironment::systemEnvironment(), QLocale::system());
+    Translations translations;
+    // Until the display is known to be there, a bare application object carries the texts of
+    // the command line's help and of the messages printed before the first window.
+    std::optional<QCoreApplication> bare(std::in_place, argc, argv);
+    translations.install(languages);
 
     // The command line is read before anything starts: "--help" and "--version" need neither a
     // display nor the running program.
@@ -72,7 +84,7 @@ int main(int argc, char **argv) {
     }
     if (command.action == CommandLine::Action::Quit) {
         // Nothing ran: there is nothing to end, and this start must not become the program.
-        print(stdout, QStringLiteral("Hailstand is not running."));
+        print(stdout, QCoreApplication::translate("main", "Hailstand is not running."));
         return 0;
     }
 
@@ -91,14 +103,18 @@ int main(int argc, char **argv) {
     // desktop portal asks for, and the icon and grouping of docks and task bars. Set before the
     // first window.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.hailstand.Hailstand"));
+    translations.uninstall();
+    bare.reset();
     QApplication app(argc, argv);
+    translations.install(languages);
     // A tray utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Every window's icon: the installed one, or the drawn one where the program is not installed.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("app.hailstand.Hailstand"), StatusMenu::trayIcon()));
     if (!instance.listen())
-        print(stderr, QStringLiteral("Hailstand: later starts cannot reach this one (%1).")
+        print(stderr, QCoreApplication::translate(
+                          "main", "Hailstand: later starts cannot reach this one (%1).")
                           .arg(instance.errorString()));
 
     PlatformBackends backends = createPlatformBackends();

@@ -21,6 +21,7 @@
 #include "ui/shell/StatusMenu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -83,10 +84,12 @@ void AppDelegate::createPager() {
 
     connect(m_model.get(), &PagerModel::alertRequested, this, &AppDelegate::showAlert);
     connect(m_teams.get(), &Teams::openFailed, this, [this] {
-        showAlert(QStringLiteral("Teams could not be opened"),
-                  QStringLiteral("Neither a Teams app nor a web browser took the link, so "
-                                 "nothing was sent. Install Teams (for example teams-for-linux) "
-                                 "or choose a default web browser, then try again."));
+        showAlert(QCoreApplication::translate("AppDelegate", "Teams could not be opened"),
+                  QCoreApplication::translate(
+                      "AppDelegate",
+                      "Neither a Teams app nor a web browser took the link, so "
+                      "nothing was sent. Install Teams (for example teams-for-linux) "
+                      "or choose a default web browser, then try again."));
     });
     connect(m_model.get(), &PagerModel::notesRequested, m_notesWindows.get(),
             &NotesWindowController::show);
@@ -144,31 +147,38 @@ void AppDelegate::welcomeOrWarn() {
     if (const QString problem = m_settings->readProblem(); !problem.isEmpty()) {
         // Not a first run: the people are there but out of reach. Nothing is written over the
         // file until it can be read again.
-        showAlert(QStringLiteral("Your settings could not be read"),
-                  problem + QStringLiteral(".\n\nHailstand has left the file as it is and will not "
-                                           "write over it. Until it can be read, the pager lists "
-                                           "no one. Put the file\u2019s permissions right (or "
-                                           "move it away to start afresh), then open the pager "
-                                           "again."));
+        showAlert(
+            QCoreApplication::translate("AppDelegate", "Your settings could not be read"),
+            QCoreApplication::translate(
+                "AppDelegate",
+                "%1.\n\nHailstand has left the file as it is and will not write over it. Until it "
+                "can be read, the pager lists no one. Put the file\u2019s permissions right (or "
+                "move it away to start afresh), then open the pager again.",
+                "%1 is why the file could not be read")
+                .arg(problem));
     } else if (!m_settings->cfg().setupComplete) {
         AppConfig cfg = m_settings->cfg();
         cfg.setupComplete = true;
         m_settings->setCfg(std::move(cfg));
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
-        QString welcome = QStringLiteral("Add the people you page most in the People tab (or "
-                                         "import them from Contacts). Then press ") +
-                          shortcutDisplay() + QStringLiteral(" from any app to open the pager.");
+        QString welcome = QCoreApplication::translate(
+                              "AppDelegate",
+                              "Add the people you page most in the People tab (or import them from "
+                              "Contacts). Then press %1 from any app to open the pager.",
+                              "%1 is the shortcut")
+                              .arg(shortcutDisplay());
         // Without a tray the menu is not there to fall back on: say how else to get in.
         if (!m_statusMenu->isVisible())
-            welcome += QStringLiteral(
+            welcome += QCoreApplication::translate(
+                "AppDelegate",
                 "\n\nThis desktop shows no tray icon. Where the shortcut does not work, bind the "
                 "command \u201Chailstand --toggle\u201D to a key in your desktop\u2019s keyboard "
                 "settings; running \u201Chailstand\u201D again also opens the pager.");
         // Over the settings window: that window's own activation may reach the window manager
         // after the welcome is up, and must not take the keyboard from it.
-        m_alerts->present(QStringLiteral("Welcome to Hailstand"), welcome,
-                          m_settingsWindow->view());
+        m_alerts->present(QCoreApplication::translate("AppDelegate", "Welcome to Hailstand"),
+                          welcome, m_settingsWindow->view());
     }
 }
 
@@ -207,13 +217,16 @@ QString AppDelegate::shortcutDisplay() const {
 void AppDelegate::showShortcutNote() {
     if (!m_hotkey->desktopDecidesKey())
         return;
-    QString note = QStringLiteral("Your desktop has the last word on this shortcut: it may ask you "
-                                  "to confirm it, and you can change it in the desktop\u2019s own "
-                                  "keyboard settings.");
+    QString note = QCoreApplication::translate(
+        "AppDelegate", "Your desktop has the last word on this shortcut: it may ask you "
+                       "to confirm it, and you can change it in the desktop\u2019s own "
+                       "keyboard settings.");
     if (const QString bound = m_hotkey->boundDescription(); !bound.isEmpty())
-        note = QStringLiteral("Your desktop bound the shortcut to %1. It has the last word on it: "
-                              "you can change it in the desktop\u2019s own keyboard settings.")
-                   .arg(bound);
+        note =
+            QCoreApplication::translate(
+                "AppDelegate", "Your desktop bound the shortcut to %1. It has the last word on it: "
+                               "you can change it in the desktop\u2019s own keyboard settings.")
+                .arg(bound);
     m_settingsWindow->setShortcutNote(note);
 }
 

@@ -52,37 +52,45 @@ QStringList withoutQtOptions(const QStringList &arguments) {
 
 CommandLine CommandLine::parse(const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Page colleagues through Microsoft Teams from any application.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Page colleagues through Microsoft Teams from any application.\n"
                        "Without options: start Hailstand, or open the pager of the one that "
                        "runs."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption toggle(
         QStringLiteral("toggle"),
-        QStringLiteral("Open the pager, or close it when it is open; starts Hailstand when it "
-                       "is not running. Bind this to a key where the global shortcut is not "
-                       "available."));
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Open the settings window."));
-    const QCommandLineOption quit(QStringLiteral("quit"),
-                                  QStringLiteral("End the running Hailstand; its notes are saved "
-                                                 "first. Starts nothing when none runs."));
+        QCoreApplication::translate(
+            "CommandLine", "Open the pager, or close it when it is open; starts Hailstand when it "
+                           "is not running. Bind this to a key where the global shortcut is not "
+                           "available."));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"),
+        QCoreApplication::translate("CommandLine", "Open the settings window."));
+    const QCommandLineOption quit(
+        QStringLiteral("quit"),
+        QCoreApplication::translate("CommandLine", "End the running Hailstand; its notes are saved "
+                                                   "first. Starts nothing when none runs."));
     parser.addOptions({help, version, toggle, settings, quit});
 
     CommandLine result;
     const auto error = [&](const QString &text) {
         result.action = Action::Error;
-        result.message = text + QStringLiteral("\nTry \u201Chailstand --help\u201D.\n");
+        result.message =
+            text + u'\n' +
+            QCoreApplication::translate("CommandLine", "Try \u201Chailstand --help\u201D.") + u'\n';
         return result;
     };
     if (!parser.parse(withoutQtOptions(arguments)))
         return error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("Unexpected argument \u201C%1\u201D.")
-                         .arg(parser.positionalArguments().constFirst()));
+        return error(
+            QCoreApplication::translate("CommandLine", "Unexpected argument \u201C%1\u201D.")
+                .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help)) {
         result.action = Action::Help;
         // Without an application object the parser cannot know the program's name.
@@ -95,7 +103,8 @@ CommandLine CommandLine::parse(const QStringList &arguments) {
             QCoreApplication::applicationName() + u' ' + QStringLiteral(HAILSTAND_VERSION) + u'\n';
     } else if (int(parser.isSet(toggle)) + int(parser.isSet(settings)) + int(parser.isSet(quit)) >
                1) {
-        return error(QStringLiteral("--toggle, --settings and --quit cannot be combined."));
+        return error(QCoreApplication::translate(
+            "CommandLine", "--toggle, --settings and --quit cannot be combined."));
     } else if (parser.isSet(quit)) {
         result.action = Action::Quit;
     } else if (parser.isSet(toggle)) {

@@ -1,5 +1,6 @@
 #include "app/SessionCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -15,10 +16,6 @@ bool waylandSocketExists(const QProcessEnvironment &env) {
     const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
     return !runtime.isEmpty() && QFileInfo::exists(runtime + u'/' + name);
 }
-
-const QString kInstallWayland =
-    QStringLiteral("Qt's Wayland platform plugin is not installed (Debian and Ubuntu: "
-                   "qt6-wayland)");
 
 } // namespace
 
@@ -40,35 +37,46 @@ SessionCheck::Result SessionCheck::check(const QProcessEnvironment &env, const P
             return {true, QStringLiteral("wayland"), {}};
         if (x11)
             return {true, QStringLiteral("xcb"),
-                    QStringLiteral("Hailstand: ") + kInstallWayland +
-                        QStringLiteral("; running through XWayland instead.")};
+                    QCoreApplication::translate(
+                        "SessionCheck",
+                        "Hailstand: Qt's Wayland platform plugin is not installed (Debian and "
+                        "Ubuntu: qt6-wayland); running through XWayland instead.")};
         return {false,
                 {},
-                QStringLiteral("Hailstand cannot open a window: this is a Wayland session, ") +
-                    kInstallWayland + QStringLiteral(", and no X11 display is available.")};
+                QCoreApplication::translate(
+                    "SessionCheck", "Hailstand cannot open a window: this is a Wayland session, "
+                                    "Qt's Wayland platform plugin is not installed (Debian and "
+                                    "Ubuntu: qt6-wayland), and no X11 display is available.")};
     }
     if (x11)
         return {true, QStringLiteral("xcb"), {}};
     if (!x11Display.isEmpty())
         return {false,
                 {},
-                QStringLiteral("Hailstand cannot connect to the X11 display \u201C%1\u201D. Is "
-                               "the display running, and may this user use it?")
+                QCoreApplication::translate(
+                    "SessionCheck",
+                    "Hailstand cannot connect to the X11 display \u201C%1\u201D. Is "
+                    "the display running, and may this user use it?")
                     .arg(x11Display)};
     if (wantsX11)
         return {false,
                 {},
-                QStringLiteral("Hailstand was asked to use X11 (QT_QPA_PLATFORM), but DISPLAY is "
-                               "not set.")};
+                QCoreApplication::translate(
+                    "SessionCheck",
+                    "Hailstand was asked to use X11 (QT_QPA_PLATFORM), but DISPLAY is "
+                    "not set.")};
     if (!env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-        return {false,
-                {},
-                QStringLiteral("Hailstand cannot connect to the Wayland display \u201C%1\u201D.")
-                    .arg(env.value(QStringLiteral("WAYLAND_DISPLAY")))};
+        return {
+            false,
+            {},
+            QCoreApplication::translate(
+                "SessionCheck", "Hailstand cannot connect to the Wayland display \u201C%1\u201D.")
+                .arg(env.value(QStringLiteral("WAYLAND_DISPLAY")))};
     return {false,
             {},
-            QStringLiteral("Hailstand needs a graphical session, but neither DISPLAY nor "
-                           "WAYLAND_DISPLAY is set. Start it from your desktop session.")};
+            QCoreApplication::translate(
+                "SessionCheck", "Hailstand needs a graphical session, but neither DISPLAY nor "
+                                "WAYLAND_DISPLAY is set. Start it from your desktop session.")};
 }
 
 bool SessionCheck::waylandPluginInstalled() {

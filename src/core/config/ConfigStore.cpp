@@ -5,6 +5,7 @@
 #include "core/ports/Clock.h"
 #include "core/storage/PrivateFile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -284,8 +285,11 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
             why = m_unreadable;
         }
         if (why.isEmpty())
-            why = kFileName + QStringLiteral(" could not be read");
-        return SaveResult::failed(why + QStringLiteral("; it was left as it is"));
+            why = QCoreApplication::translate("ConfigStore", "%1 could not be read").arg(kFileName);
+        return SaveResult::failed(QCoreApplication::translate("FileSystem",
+                                                              "%1; it was left as it is",
+                                                              "%1 is why a file could not be saved")
+                                      .arg(why));
     }
 
     ReadResult onDisk;
@@ -313,7 +317,10 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
         }
     }
     if (onDisk.isFailed())
-        return SaveResult::failed(onDisk.reason + QStringLiteral("; it was left as it is"));
+        return SaveResult::failed(QCoreApplication::translate("FileSystem",
+                                                              "%1; it was left as it is",
+                                                              "%1 is why a file could not be saved")
+                                      .arg(onDisk.reason));
 
     const QByteArray bytes = ConfigEncoder::encode(config, others);
     {

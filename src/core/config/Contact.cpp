@@ -2,6 +2,7 @@
 
 #include "core/config/TextTrim.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -76,7 +77,7 @@ void Contact::setField(const QString &key, const QString &value) {
 QString Contact::subtitle() const {
     QStringList parts;
     if (external.value_or(false))
-        parts << QStringLiteral("External");
+        parts << QCoreApplication::translate("Contact", "External");
     QString detail = field(QStringLiteral("title"));
     if (detail.isEmpty())
         detail = field(QStringLiteral("department"));

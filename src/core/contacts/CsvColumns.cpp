@@ -1,5 +1,6 @@
 #include "core/contacts/CsvColumns.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -100,7 +101,8 @@ CardFile CsvColumns::cards(const CsvTable &table) {
     }
     if (!hasAddress)
         return {{},
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "CsvColumns",
                     "None of this file's columns holds e-mail addresses. Looked for: "
                     "\"E-mail Address\" (Outlook; \"E-Mail-Adresse\", \"Adresse de messagerie\", "
                     "\"Dirección de correo electrónico\"), \"E-mail 1 - Value\" (Google), "

@@ -1,4 +1,5 @@
 #include "core/contacts/CsvContactsFile.h"
+#include <QCoreApplication>
 
 #include "core/contacts/CsvColumns.h"
 #include "core/contacts/CsvReader.h"
@@ -22,7 +23,8 @@ CardFile CsvContactsFile::readFile(const QString &path) {
     // waited on.
     const ReadResult result = LocalFileSystem::shared().read(path, sizeCeiling);
     if (result.isMissing())
-        return CardFile::failed(QStringLiteral("That file is no longer there."));
+        return CardFile::failed(
+            QCoreApplication::translate("CsvContactsFile", "That file is no longer there."));
     if (!result.isRead())
         return CardFile::failed(result.reason + QStringLiteral("."));
     return read(result.bytes);

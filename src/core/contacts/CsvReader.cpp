@@ -1,4 +1,5 @@
 #include "core/contacts/CsvReader.h"
+#include <QCoreApplication>
 
 #include "core/config/TextEncoding.h"
 
@@ -42,14 +43,17 @@ public:
                 isQuoted = true;
                 const qsizetype opened = m_line;
                 if (!readQuoted(i, quoted))
-                    return failed(quoted.size() > CsvReader::fieldCeiling ||
-                                          size - i > CsvReader::fieldCeiling
-                                      ? QStringLiteral(
-                                            "A quoted field that starts on line %1 runs past 1 MB: "
-                                            "its closing quote is probably missing.")
-                                            .arg(opened)
-                                      : QStringLiteral("A quote opened on line %1 is never closed.")
-                                            .arg(opened));
+                    return failed(
+                        quoted.size() > CsvReader::fieldCeiling ||
+                                size - i > CsvReader::fieldCeiling
+                            ? QCoreApplication::translate(
+                                  "CsvReader",
+                                  "A quoted field that starts on line %1 runs past 1 MB: "
+                                  "its closing quote is probably missing.")
+                                  .arg(opened)
+                            : QCoreApplication::translate(
+                                  "CsvReader", "A quote opened on line %1 is never closed.")
+                                  .arg(opened));
                 start = i;
             }
             const qsizetype end = fieldEnd(i);
@@ -57,13 +61,16 @@ public:
             if (isQuoted)
                 quoted += m_text.sliced(start, end - start);
             if ((isQuoted ? quoted.size() : end - start) > CsvReader::fieldCeiling)
-                return failed(QStringLiteral("Line %1 holds a field longer than a contacts export "
-                                             "ever writes (over 1 MB).")
+                return failed(QCoreApplication::translate(
+                                  "CsvReader",
+                                  "Line %1 holds a field longer than a contacts export "
+                                  "ever writes (over 1 MB).")
                                   .arg(m_line));
             if (!endField(isQuoted ? QStringView(quoted) : m_text.sliced(start, end - start),
                           isQuoted ? &quoted : nullptr))
-                return failed(QStringLiteral("The first line has more than %1 columns: this is "
-                                             "not a contacts export.")
+                return failed(QCoreApplication::translate(
+                                  "CsvReader", "The first line has more than %1 columns: this is "
+                                               "not a contacts export.")
                                   .arg(CsvReader::columnCeiling));
             if (end == size)
                 break;
@@ -186,8 +193,9 @@ CsvResult CsvReader::read(const QByteArray &bytes, const ColumnFilter &wanted) {
     const QString text = TextEncoding::decodeFile(bytes);
     // Text never holds a zero; images, archives and spreadsheets in their own format do.
     if (text.contains(QChar(u'\0')))
-        return {std::nullopt, QStringLiteral("This is not a text file. Save the contacts as CSV "
-                                             "and choose that file.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CsvReader", "This is not a text file. Save the contacts as CSV "
+                                               "and choose that file.")};
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u'\n' || text[start] == u'\r'))
         ++start;

@@ -1,5 +1,6 @@
 #include "core/hotkey/Shortcut.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <array>
@@ -34,22 +35,28 @@ quint32 modifierBit(const QString &lowered) {
     return 0;
 }
 
+// A key's name as Qt's own translations give it ("Strg", "Maj"): the words the desktop's other
+// shortcuts are shown with.
+QString keyWord(const char *word) {
+    return QCoreApplication::translate("QShortcut", word);
+}
+
 QString shownToken(const QString &token, ShortcutStyle style) {
     const bool symbols = style == ShortcutStyle::Symbols;
     switch (modifierBit(token.toLower())) {
     case Control:
-        return symbols ? QStringLiteral("\u2303") : QStringLiteral("Ctrl");
+        return symbols ? QStringLiteral("\u2303") : keyWord("Ctrl");
     case Option:
-        return symbols ? QStringLiteral("\u2325") : QStringLiteral("Alt");
+        return symbols ? QStringLiteral("\u2325") : keyWord("Alt");
     case Command:
-        return symbols ? QStringLiteral("\u2318") : QStringLiteral("Super");
+        return symbols ? QStringLiteral("\u2318") : keyWord("Super");
     case Shift:
-        return symbols ? QStringLiteral("\u21e7") : QStringLiteral("Shift");
+        return symbols ? QStringLiteral("\u21e7") : keyWord("Shift");
     default:
         break;
     }
     if (token.toLower() == u"space")
-        return QStringLiteral("Space");
+        return keyWord("Space");
     return token.toUpper();
 }
 

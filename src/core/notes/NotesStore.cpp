@@ -5,6 +5,7 @@
 #include "core/ports/Scheduler.h"
 #include "core/storage/PrivateFile.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -63,7 +64,10 @@ void NotesStore::readFile() {
     if (read.isFailed()) {
         m_readFailure = read.reason;
         // Said at once where notes are edited: nothing typed now can be saved yet.
-        m_lastSave = SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
+        m_lastSave =
+            SaveResult::failed(QCoreApplication::translate("FileSystem", "%1; it was left as it is",
+                                                           "%1 is why a file could not be saved")
+                                   .arg(m_readFailure));
     } else if (read.isRead()) {
         bool whole = false;
         if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes, &whole)) {
@@ -149,7 +153,10 @@ SaveResult NotesStore::saveNow() {
 SaveResult NotesStore::write() {
     all();
     if (!m_readFailure.isEmpty())
-        return SaveResult::failed(m_readFailure + QStringLiteral("; it was left as it is"));
+        return SaveResult::failed(QCoreApplication::translate("FileSystem",
+                                                              "%1; it was left as it is",
+                                                              "%1 is why a file could not be saved")
+                                      .arg(m_readFailure));
     // A file changed by someone else between its reading and the write is read again and
     // merged like any other change.
     SaveResult result;

@@ -9,6 +9,7 @@
 #include "core/ports/Scheduler.h"
 #include "core/teams/Teams.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -141,8 +142,8 @@ QList<PagerAction> PagerModel::actions(const Target &target) const {
         result += enabled(*extra);
     if (target.isGroup())
         result.removeIf([](const PagerAction &a) { return a.type == u"task"; });
-    result.append(
-        PagerAction::make(QStringLiteral("Notes"), QStringLiteral("note"), std::nullopt, true));
+    result.append(PagerAction::make(QCoreApplication::translate("PagerModel", "Notes"),
+                                    QStringLiteral("note"), std::nullopt, true));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "core/ports/Scheduler.h"
 #include "core/teams/Teams.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -74,14 +75,20 @@ void PagerModel::run(const PagerAction &action, const Target &target) {
     if (reach.isEmpty() && type != ActionType::Note) {
         close();
         if (target.isGroup()) {
-            Q_EMIT alertRequested(QStringLiteral("\u201C") + target.name() +
-                                      QStringLiteral("\u201D has no one to contact"),
-                                  QStringLiteral("Add people with a work email to this group in "
-                                                 "Settings \u203A Groups."));
+            Q_EMIT alertRequested(
+                QCoreApplication::translate("PagerModelActions",
+                                            "\u201C%1\u201D has no one to contact")
+                    .arg(target.name()),
+                QCoreApplication::translate("PagerModelActions",
+                                            "Add people with a work email to this group in "
+                                            "Settings \u203A Groups."));
         } else {
-            Q_EMIT alertRequested(target.name() + QStringLiteral(" has no work email"),
-                                  QStringLiteral("Add the email they sign in to Teams with, in "
-                                                 "Settings \u203A People."));
+            Q_EMIT alertRequested(
+                QCoreApplication::translate("PagerModelActions", "%1 has no work email")
+                    .arg(target.name()),
+                QCoreApplication::translate("PagerModelActions",
+                                            "Add the email they sign in to Teams with, in "
+                                            "Settings \u203A People."));
         }
         return;
     }
@@ -124,12 +131,14 @@ void PagerModel::run(const PagerAction &action, const Target &target) {
 }
 
 void PagerModel::call(const Target &target) {
-    run(PagerAction::make(QStringLiteral("Call"), QStringLiteral("call"), std::nullopt, true),
+    run(PagerAction::make(QCoreApplication::translate("PagerModelActions", "Call"),
+                          QStringLiteral("call"), std::nullopt, true),
         target);
 }
 
 void PagerModel::openNotes(const Target &target) {
-    run(PagerAction::make(QStringLiteral("Notes"), QStringLiteral("note"), std::nullopt, true),
+    run(PagerAction::make(QCoreApplication::translate("PagerModelActions", "Notes"),
+                          QStringLiteral("note"), std::nullopt, true),
         target);
 }
 
@@ -156,9 +165,11 @@ std::optional<QString> PagerModel::preview(const PagerAction &action, const Targ
                                action.text.value_or(action.label), m_clock.now());
     QString text = chats.isEmpty() ? fillTemplate(action, target) : chats.first().text;
     if (chats.size() > 1 || (chats.size() == 1 && OutgoingMessages::sentIndividually(target)))
-        text = QStringLiteral("To each: ") + text;
+        text = QCoreApplication::translate("PagerModelActions", "To each: %1",
+                                           "a message sent to each member of a group on their own")
+                   .arg(text);
     if (type == ActionType::Urgent)
-        text = QStringLiteral("URGENT \u00B7 ") + text;
+        text = QCoreApplication::translate("PagerModelActions", "URGENT \u00B7 %1").arg(text);
     return text;
 }
 
@@ -202,6 +213,7 @@ void PagerModel::sendEachOf(const QString &groupName, QList<std::pair<Contact, Q
 QString PagerModel::subtitle(const Target &target) const {
     if (target.isPerson())
         return target.contact().subtitle();
-    return QStringLiteral("Group \u00B7 ") +
-           CountText::people(m_cfg.members(target.group()).size());
+    return QCoreApplication::translate("PagerModelActions", "Group \u00B7 %1",
+                                       "%1 is a number of people")
+        .arg(CountText::people(m_cfg.members(target.group()).size()));
 }

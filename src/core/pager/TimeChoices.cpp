@@ -2,12 +2,21 @@
 
 #include "core/config/Limits.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 namespace {
 
-const QString kMeetingPattern = QStringLiteral("dddd d MMM, h:mm AP");
-const QString kTaskPattern = QStringLiteral("dddd d MMM");
+// How a meeting's start and a task's due date read: each language writes its own order.
+QString meetingPattern() {
+    return QCoreApplication::translate("TimeChoices", "dddd d MMM, h:mm AP",
+                                       "date and time format of QLocale::toString: "
+                                       "weekday, day, month, time");
+}
+QString taskPattern() {
+    return QCoreApplication::translate("TimeChoices", "dddd d MMM",
+                                       "date format of QLocale::toString: weekday, day, month");
+}
 constexpr qint64 kFiveMinutesMs = 300'000;
 
 // The zone the dates of a list live in: that of the instant they are computed from. A broken
@@ -70,24 +79,29 @@ QDateTime TimeChoices::nextWorkingDay(const QDateTime &from, int hour, const QLo
 QList<Choice> TimeChoices::meeting(const QDateTime &now, qint64 meetingMinutes,
                                    const QLocale &locale) {
     QList<std::pair<QString, QDateTime>> rows{
-        {QStringLiteral("Now"), roundUpToFiveMinutes(now)},
-        {QStringLiteral("In 15 minutes"), roundUpToFiveMinutes(now.addSecs(900))},
-        {QStringLiteral("In 30 minutes"), roundUpToFiveMinutes(now.addSecs(1800))},
-        {QStringLiteral("In 1 hour"), roundUpToFiveMinutes(now.addSecs(3600))},
+        {QCoreApplication::translate("TimeChoices", "Now"), roundUpToFiveMinutes(now)},
+        {QCoreApplication::translate("TimeChoices", "In 15 minutes"),
+         roundUpToFiveMinutes(now.addSecs(900))},
+        {QCoreApplication::translate("TimeChoices", "In 30 minutes"),
+         roundUpToFiveMinutes(now.addSecs(1800))},
+        {QCoreApplication::translate("TimeChoices", "In 1 hour"),
+         roundUpToFiveMinutes(now.addSecs(3600))},
     };
     const QTimeZone zone = zoneOf(now);
     const QDateTime afternoon = timeOnDay(now.toTimeZone(zone).date(), QTime(14, 0), zone);
     if (afternoon.isValid() && afternoon > now)
-        rows.append({QStringLiteral("This afternoon"), afternoon});
-    rows.append({QStringLiteral("Next working day"), nextWorkingDay(now, 9, locale)});
+        rows.append({QCoreApplication::translate("TimeChoices", "This afternoon"), afternoon});
+    rows.append({QCoreApplication::translate("TimeChoices", "Next working day"),
+                 nextWorkingDay(now, 9, locale)});
 
-    const QString length = QStringLiteral(" \u00B7 ") +
-                           QString::number(Limits::meetingMinutes(meetingMinutes)) +
-                           QStringLiteral(" minutes");
+    const int minutes = int(Limits::meetingMinutes(meetingMinutes));
+    const QString length =
+        QStringLiteral(" \u00B7 ") +
+        QCoreApplication::translate("TimeChoices", "%n minutes", nullptr, minutes);
     QList<Choice> choices;
     for (const auto &[title, date] : rows) {
         choices.append(
-            Choice{choices.size(), title, locale.toString(date, kMeetingPattern) + length, date});
+            Choice{choices.size(), title, locale.toString(date, meetingPattern()) + length, date});
     }
     return choices;
 }
@@ -97,25 +111,26 @@ QList<Choice> TimeChoices::task(const QDateTime &now, const QLocale &locale) {
     const QDate today = now.toTimeZone(zone).date();
     const auto inDays = [&](int days) { return startOfDay(today.addDays(days), zone); };
     const QList<std::pair<QString, QDateTime>> rows{
-        {QStringLiteral("Due tomorrow"), inDays(1)},
-        {QStringLiteral("Due next working day"),
+        {QCoreApplication::translate("TimeChoices", "Due tomorrow"), inDays(1)},
+        {QCoreApplication::translate("TimeChoices", "Due next working day"),
          startOfDay(nextWorkingDay(now, 9, locale).date(), zone)},
-        {QStringLiteral("Due today"), inDays(0)},
-        {QStringLiteral("Due in 2 days"), inDays(2)},
-        {QStringLiteral("Due next week"), inDays(7)},
+        {QCoreApplication::translate("TimeChoices", "Due today"), inDays(0)},
+        {QCoreApplication::translate("TimeChoices", "Due in 2 days"), inDays(2)},
+        {QCoreApplication::translate("TimeChoices", "Due next week"), inDays(7)},
     };
     QList<Choice> choices;
     for (const auto &[title, date] : rows) {
         Choice c{choices.size(), title, QString(), std::nullopt};
         if (date.isValid()) {
-            c.detail = locale.toString(date, kTaskPattern);
+            c.detail = locale.toString(date, taskPattern());
             c.date = date;
         } else {
-            c.detail = QStringLiteral("Sent as a Teams message");
+            c.detail = QCoreApplication::translate("TimeChoices", "Sent as a Teams message");
         }
         choices.append(c);
     }
-    choices.append(Choice{choices.size(), QStringLiteral("No due date"),
-                          QStringLiteral("Sent as a Teams message"), std::nullopt});
+    choices.append(Choice{choices.size(), QCoreApplication::translate("TimeChoices", "No due date"),
+                          QCoreApplication::translate("TimeChoices", "Sent as a Teams message"),
+                          std::nullopt});
     return choices;
 }

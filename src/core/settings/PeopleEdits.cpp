@@ -2,6 +2,7 @@
 
 #include "core/config/TextTrim.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 std::optional<qint64> PeopleEdits::firstWithoutAddress(const AppConfig &cfg) {
@@ -13,7 +14,8 @@ std::optional<qint64> PeopleEdits::firstWithoutAddress(const AppConfig &cfg) {
 }
 
 qint64 PeopleEdits::addPerson(AppConfig &cfg) {
-    cfg.contacts.append(Contact(QStringLiteral("New person"), QString()));
+    cfg.contacts.append(
+        Contact(QCoreApplication::translate("PeopleEdits", "New person"), QString()));
     return cfg.contacts.size() - 1;
 }
 

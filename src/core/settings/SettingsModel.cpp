@@ -5,6 +5,8 @@
 #include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsWriter.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Moves the entry at `i` of one of the configuration's lists by `by` places; the place it went
@@ -65,7 +67,9 @@ void SettingsModel::setCfg(AppConfig cfg) {
 void SettingsModel::commit(AppConfig cfg) {
     if (!m_readProblem.isEmpty()) {
         // What is held is not the user's: a change to it must not reach the file.
-        setSaveProblem(m_readProblem + QStringLiteral("; it was left as it is"));
+        setSaveProblem(QCoreApplication::translate("FileSystem", "%1; it was left as it is",
+                                                   "%1 is why a file could not be saved")
+                           .arg(m_readProblem));
         return;
     }
     m_cfg = std::move(cfg);

@@ -1,5 +1,6 @@
 #include "core/storage/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,18 +16,19 @@ namespace {
 QString describe(int error) {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("FileSystem", "the disk is full");
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return QCoreApplication::translate("FileSystem", "the disk quota is used up");
     case EFBIG:
-        return QStringLiteral("the file has grown beyond what the disk allows");
+        return QCoreApplication::translate("FileSystem",
+                                           "the file has grown beyond what the disk allows");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("FileSystem", "permission denied");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("FileSystem", "the disk is read-only");
     case EIO:
-        return QStringLiteral("a disk error occurred");
+        return QCoreApplication::translate("FileSystem", "a disk error occurred");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -37,11 +39,15 @@ QString nameOf(const QString &path) {
 }
 
 QString cannotRead(const QString &path, const QString &why) {
-    return nameOf(path) + QStringLiteral(" cannot be read: ") + why;
+    return QCoreApplication::translate("FileSystem", "%1 cannot be read: %2",
+                                       "%1 is a file name, %2 why")
+        .arg(nameOf(path), why);
 }
 
 QString cannotWrite(const QString &path, const QString &why) {
-    return nameOf(path) + QStringLiteral(" cannot be saved: ") + why;
+    return QCoreApplication::translate("FileSystem", "%1 cannot be saved: %2",
+                                       "%1 is a file name, %2 why")
+        .arg(nameOf(path), why);
 }
 
 // Writes every byte or says why not; short writes are continued, interruptions retried.
@@ -115,10 +121,12 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
     if (::fstat(fd.get(), &st) != 0)
         return ReadResult::failed(cannotRead(path, describe(errno)));
     if (!S_ISREG(st.st_mode))
-        return ReadResult::failed(cannotRead(path, QStringLiteral("it is not a regular file")));
-    if (st.st_size > ceiling)
         return ReadResult::failed(cannotRead(
-            path, QStringLiteral("it is larger than %1 MB").arg(ceiling / (1024 * 1024))));
+            path, QCoreApplication::translate("FileSystem", "it is not a regular file")));
+    if (st.st_size > ceiling)
+        return ReadResult::failed(
+            cannotRead(path, QCoreApplication::translate("FileSystem", "it is larger than %1 MB")
+                                 .arg(ceiling / (1024 * 1024))));
 
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
@@ -127,7 +135,8 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
             // The file may have grown since it was measured; read on, within the ceiling.
             if (bytes.size() > ceiling)
                 return ReadResult::failed(cannotRead(
-                    path, QStringLiteral("it is larger than %1 MB").arg(ceiling / (1024 * 1024))));
+                    path, QCoreApplication::translate("FileSystem", "it is larger than %1 MB")
+                              .arg(ceiling / (1024 * 1024))));
             bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
@@ -152,17 +161,20 @@ SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes
         if (S_ISLNK(st.st_mode)) {
             char *resolved = ::realpath(target.constData(), nullptr);
             if (!resolved)
-                return SaveResult::failed(
-                    cannotWrite(path, QStringLiteral("it is a link to a missing file")));
+                return SaveResult::failed(cannotWrite(
+                    path,
+                    QCoreApplication::translate("FileSystem", "it is a link to a missing file")));
             target = resolved;
             std::free(resolved);
             if (::stat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
                 st.st_uid != ::geteuid())
-                return SaveResult::failed(cannotWrite(
-                    path, QStringLiteral("it is a link to something that is not your own file")));
+                return SaveResult::failed(
+                    cannotWrite(path, QCoreApplication::translate(
+                                          "FileSystem",
+                                          "it is a link to something that is not your own file")));
         } else if (!S_ISREG(st.st_mode)) {
-            return SaveResult::failed(
-                cannotWrite(path, QStringLiteral("it is not a regular file")));
+            return SaveResult::failed(cannotWrite(
+                path, QCoreApplication::translate("FileSystem", "it is not a regular file")));
         }
     } else if (errno != ENOENT) {
         return SaveResult::failed(cannotWrite(path, describe(errno)));
@@ -184,7 +196,8 @@ SaveResult LocalFileSystem::replace(const QString &path, const QByteArray &bytes
         if (!same) {
             ::unlink(temporary.constData());
             SaveResult changed = SaveResult::failed(
-                cannotWrite(path, QStringLiteral("it was changed by someone else meanwhile")));
+                cannotWrite(path, QCoreApplication::translate(
+                                      "FileSystem", "it was changed by someone else meanwhile")));
             changed.changedMeanwhile = true;
             return changed;
         }

@@ -2,6 +2,7 @@
 
 #include "core/storage/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,9 +25,10 @@ SaveResult PrivateFile::write(const QByteArray &bytes, const FileStamp *over) co
     // What the next start could not read is not written: the file it would replace can.
     if (bytes.size() > readCeiling)
         return SaveResult::failed(
-            QFileInfo(m_path).fileName() +
-            QStringLiteral(" cannot be saved: it would be larger than %1 MB, more than Hailstand "
-                           "reads back; it was left as it is")
+            QCoreApplication::translate("PrivateFile",
+                                        "%1 cannot be saved: it would be larger than %2 MB, more "
+                                        "than Hailstand reads back; it was left as it is")
+                .arg(QFileInfo(m_path).fileName())
                 .arg(readCeiling / (1024 * 1024)));
     return m_files.replace(m_path, bytes, over);
 }
@@ -57,14 +59,18 @@ SaveResult PrivateFile::keepChanged(const QByteArray &bytes, const QDateTime &no
 SaveResult PrivateFile::replace(const ReadResult &current, bool currentIsUsable,
                                 const QByteArray &bytes, const QDateTime &now) const {
     if (current.isFailed())
-        return SaveResult::failed(current.reason + QStringLiteral("; it was left as it is"));
+        return SaveResult::failed(QCoreApplication::translate("FileSystem",
+                                                              "%1; it was left as it is",
+                                                              "%1 is why a file could not be saved")
+                                      .arg(current.reason));
     // An empty file holds nothing to lose, wherever a link puts it.
     if (current.isRead() && !currentIsUsable && !current.bytes.trimmed().isEmpty()) {
         if (m_files.isLink(m_path))
             return SaveResult::failed(
-                QFileInfo(m_path).fileName() +
-                QStringLiteral(" is a link to a file that does not hold Hailstand's data; it was "
-                               "left as it is"));
+                QCoreApplication::translate("PrivateFile",
+                                            "%1 is a link to a file that does not hold Hailstand's "
+                                            "data; it was left as it is")
+                    .arg(QFileInfo(m_path).fileName()));
         SaveResult kept = keepUnusable(current.bytes, now);
         if (!kept)
             return kept;

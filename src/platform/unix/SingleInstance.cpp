@@ -2,6 +2,7 @@
 
 #include "platform/unix/UnixLineServer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -93,11 +94,13 @@ SingleInstance::Claim SingleInstance::claim(Request request) {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder) || !QFileInfo(m_folder).isWritable()) {
         const QString folder =
             m_folder.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : m_folder;
-        m_error = QStringLiteral("Hailstand cannot use the runtime folder \u201C%1\u201D (from "
-                                 "XDG_RUNTIME_DIR): it is missing, not a folder, not private to "
-                                 "this user or not writable. Log in again, or point "
-                                 "XDG_RUNTIME_DIR at a private folder.")
-                      .arg(folder);
+        m_error =
+            QCoreApplication::translate(
+                "SingleInstance", "Hailstand cannot use the runtime folder \u201C%1\u201D (from "
+                                  "XDG_RUNTIME_DIR): it is missing, not a folder, not private to "
+                                  "this user or not writable. Log in again, or point "
+                                  "XDG_RUNTIME_DIR at a private folder.")
+                .arg(folder);
         return Claim::Failed;
     }
     m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/hailstand.lock"));
@@ -105,7 +108,8 @@ SingleInstance::Claim SingleInstance::claim(Request request) {
     if (m_lock->tryLock(0))      // one try: a toggle bound to a key must answer at once
         return Claim::Claimed;
     if (m_lock->error() != QLockFile::LockFailedError) {
-        m_error = QStringLiteral("Hailstand cannot create its lock file in \u201C%1\u201D.")
+        m_error = QCoreApplication::translate(
+                      "SingleInstance", "Hailstand cannot create its lock file in \u201C%1\u201D.")
                       .arg(m_folder);
         return Claim::Failed;
     }
@@ -119,9 +123,11 @@ SingleInstance::Claim SingleInstance::claim(Request request) {
     qint64 pid = 0;
     QString host, application;
     m_lock->getLockInfo(&pid, &host, &application);
-    m_error = QStringLiteral("Hailstand is already running (process %1) but does not answer. "
-                             "End that process, then start Hailstand again.")
-                  .arg(pid);
+    m_error =
+        QCoreApplication::translate(
+            "SingleInstance", "Hailstand is already running (process %1) but does not answer. "
+                              "End that process, then start Hailstand again.")
+            .arg(pid);
     return Claim::Failed;
 }
 

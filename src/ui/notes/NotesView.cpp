@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,7 +46,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
 
     m_editor = new QPlainTextEdit;
     m_editor->setObjectName(QStringLiteral("notesEditor"));
-    m_editor->setAccessibleName(QStringLiteral("Notes on ") + title);
+    m_editor->setAccessibleName(QCoreApplication::translate("NotesView", "Notes on %1").arg(title));
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->document()->setDocumentMargin(6);
     m_editor->setStyleSheet(
@@ -53,11 +54,11 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     layout->addWidget(m_editor, 1);
 
     auto *row = new QHBoxLayout;
-    auto *newEntryButton = new QPushButton(QStringLiteral("New entry"));
+    auto *newEntryButton = new QPushButton(QCoreApplication::translate("NotesView", "New entry"));
     newEntryButton->setObjectName(QStringLiteral("newEntry"));
     newEntryButton->setToolTip(
         QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText));
-    auto *copyButton = new QPushButton(QStringLiteral("Copy all"));
+    auto *copyButton = new QPushButton(QCoreApplication::translate("NotesView", "Copy all"));
     copyButton->setObjectName(QStringLiteral("copyAll"));
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("notesStatus"));
@@ -75,9 +76,9 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     m_editor->setReadOnly(unread);
     newEntryButton->setEnabled(!unread);
     if (unread)
-        m_editor->setPlaceholderText(
-            QStringLiteral("Your notes could not be read. Put the file\u2019s permissions right, "
-                           "then open this window again."));
+        m_editor->setPlaceholderText(QCoreApplication::translate(
+            "NotesView", "Your notes could not be read. Put the file\u2019s permissions right, "
+                         "then open this window again."));
     showSaveResult(m_store.lastSave());
     connect(&m_store, &NotesStore::saveFinished, this, &NotesView::showSaveResult);
     row->addWidget(newEntryButton);
@@ -111,7 +112,8 @@ void NotesView::showSaveResult(const SaveResult &result) {
         m_status->setForegroundRole(QPalette::PlaceholderText);
     } else {
         // The text stays in the editor; the next change tries again.
-        m_status->setText(QStringLiteral("Not saved: ") + result.reason);
+        m_status->setText(
+            QCoreApplication::translate("NotesView", "Not saved: %1").arg(result.reason));
         m_status->setForegroundRole(QPalette::WindowText);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/notes/NotesView.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -30,7 +31,9 @@ void NotesWindowController::show(const QString &key, const QString &title,
     }
     auto *view = new NotesView(m_store, key, title, subtitle);
     view->setAttribute(Qt::WA_DeleteOnClose);
-    view->setWindowTitle(QStringLiteral("Notes \u00B7 ") + title);
+    view->setWindowTitle(QCoreApplication::translate("NotesWindowController", "Notes \u00B7 %1",
+                                                     "window title; %1 is a person or group")
+                             .arg(title));
     view->resize(460, 520);
     // Closed from the keyboard as other small windows are; what was typed is already saved.
     for (const QKeySequence &keys :

@@ -2,6 +2,7 @@
 
 #include "ui/pager/PagerRowsModel.h"
 
+#include <QCoreApplication>
 #include <QListView>
 
 namespace {
@@ -103,11 +104,13 @@ public:
         const QString who = parent()->text(QAccessible::Name);
         switch (m_button) {
         case PagerRowDelegate::Button::Call:
-            return QStringLiteral("Call ") + who;
+            return QCoreApplication::translate("PagerListAccessible", "Call %1",
+                                               "button of a row; %1 is a person or group")
+                .arg(who);
         case PagerRowDelegate::Button::Message:
-            return QStringLiteral("Actions for ") + who;
+            return QCoreApplication::translate("PagerListAccessible", "Actions for %1").arg(who);
         case PagerRowDelegate::Button::Notes:
-            return QStringLiteral("Notes on ") + who;
+            return QCoreApplication::translate("PagerListAccessible", "Notes on %1").arg(who);
         }
         return {};
     }

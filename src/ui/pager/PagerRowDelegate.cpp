@@ -7,6 +7,7 @@
 #include "ui/pager/PagerRowsModel.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,11 +96,11 @@ QRect PagerRowDelegate::buttonRect(const QRect &row, Button button, Qt::LayoutDi
 QString PagerRowDelegate::buttonHelp(Button button) {
     switch (button) {
     case Button::Call:
-        return QStringLiteral("Call");
+        return QCoreApplication::translate("PagerRowDelegate", "Call");
     case Button::Message:
-        return QStringLiteral("Message");
+        return QCoreApplication::translate("PagerRowDelegate", "Message");
     case Button::Notes:
-        return QStringLiteral("Notes");
+        return QCoreApplication::translate("PagerRowDelegate", "Notes");
     }
     return {};
 }

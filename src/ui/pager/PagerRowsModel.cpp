@@ -5,6 +5,7 @@
 #include "ui/PlatformWords.h"
 #include "ui/pager/Avatar.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -167,17 +168,18 @@ QString PagerRowsModel::actionDetail(const PagerAction &action,
                                      const std::optional<QString> &preview) {
     switch (actionType(action.type)) {
     case ActionType::Call:
-        return QStringLiteral("Starts a Teams call");
+        return QCoreApplication::translate("PagerRowsModel", "Starts a Teams call");
     case ActionType::Video:
-        return QStringLiteral("Starts a Teams video call");
+        return QCoreApplication::translate("PagerRowsModel", "Starts a Teams video call");
     case ActionType::Chat:
-        return QStringLiteral("Opens the Teams chat");
+        return QCoreApplication::translate("PagerRowsModel", "Opens the Teams chat");
     case ActionType::Custom:
-        return QStringLiteral("Write a one-off message");
+        return QCoreApplication::translate("PagerRowsModel", "Write a one-off message");
     case ActionType::Meeting:
-        return QStringLiteral("Pick a time; Teams opens the invite ready to send");
+        return QCoreApplication::translate("PagerRowsModel",
+                                           "Pick a time; Teams opens the invite ready to send");
     case ActionType::Task:
-        return QStringLiteral("Sent in Teams with a due date");
+        return QCoreApplication::translate("PagerRowsModel", "Sent in Teams with a due date");
     case ActionType::Note:
         return PlatformWords::notesDetail();
     case ActionType::Urgent:

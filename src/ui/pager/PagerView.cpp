@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,10 +52,10 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_logo->setPixmap(Glyphs::icon(Glyphs::Symbol::RadioWaves, accentColour(), 18).pixmap(18, 18));
     m_back = new QToolButton;
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setText(QStringLiteral("Back"));
+    m_back->setText(QCoreApplication::translate("PagerView", "Back"));
     m_back->setIcon(Glyphs::icon(Glyphs::Symbol::ChevronLeft, PagerStyle::primaryText(), 14));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_back->setAccessibleName(QCoreApplication::translate("PagerView", "Back"));
     m_back->setAutoRaise(true);
     m_back->setFocusPolicy(Qt::TabFocus);
     m_title = new ElidedLabel;
@@ -63,8 +64,8 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_gear = new QToolButton;
     m_gear->setObjectName(QStringLiteral("settingsButton"));
     m_gear->setIcon(Glyphs::icon(Glyphs::Symbol::Gear, PagerStyle::secondaryText(), 16));
-    m_gear->setToolTip(QStringLiteral("Settings"));
-    m_gear->setAccessibleName(QStringLiteral("Settings"));
+    m_gear->setToolTip(QCoreApplication::translate("PagerView", "Settings"));
+    m_gear->setAccessibleName(QCoreApplication::translate("PagerView", "Settings"));
     m_gear->setAutoRaise(true);
     // Reached with Tab, never taken by a click: the field keeps the keyboard for typing.
     m_gear->setFocusPolicy(Qt::TabFocus);
@@ -78,7 +79,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("pagerField"));
     m_field->setFont(PagerStyle::body());
-    m_field->setAccessibleName(QStringLiteral("Pager"));
+    m_field->setAccessibleName(QCoreApplication::translate("PagerView", "Pager"));
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid rgba(255,255,255,60); border-radius: 6px;"
                        " padding: 4px 6px; background: rgba(255,255,255,20); color: #f2f2f7; }"));
@@ -91,7 +92,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("pagerList"));
     m_list->setModel(m_rows);
-    m_list->setAccessibleName(QStringLiteral("Results"));
+    m_list->setAccessibleName(QCoreApplication::translate("PagerView", "Results"));
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
     m_list->setSpacing(1);
@@ -114,7 +115,8 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     layout->addWidget(m_list, 1);
     m_list->installEventFilter(this);
 
-    m_composeHint = new QLabel(QStringLiteral("Return sends \u00B7 Esc goes back"));
+    m_composeHint =
+        new QLabel(QCoreApplication::translate("PagerView", "Return sends \u00B7 Esc goes back"));
     m_composeHint->setObjectName(QStringLiteral("composeHint"));
     m_composeHint->setFont(PagerStyle::caption());
     m_composeHint->setForegroundRole(QPalette::PlaceholderText);
@@ -130,7 +132,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_emptyText->setAlignment(Qt::AlignCenter);
     m_emptyText->setWordWrap(true);
     m_emptyText->setForegroundRole(QPalette::PlaceholderText);
-    m_addPeople = new QPushButton(QStringLiteral("Add people\u2026"));
+    m_addPeople = new QPushButton(QCoreApplication::translate("PagerView", "Add people\u2026"));
     m_addPeople->setObjectName(QStringLiteral("addPeople"));
     m_addPeople->setStyleSheet(
         QStringLiteral(
@@ -179,11 +181,11 @@ QString PagerView::headerTitle(const Stage &stage) {
     case Stage::Kind::Actions:
         return name;
     case Stage::Kind::Compose:
-        return QStringLiteral("Message to ") + name;
+        return QCoreApplication::translate("PagerView", "Message to %1").arg(name);
     case Stage::Kind::Meeting:
-        return QStringLiteral("Meeting with ") + name;
+        return QCoreApplication::translate("PagerView", "Meeting with %1").arg(name);
     case Stage::Kind::Task:
-        return QStringLiteral("Task for ") + name;
+        return QCoreApplication::translate("PagerView", "Task for %1").arg(name);
     }
     return {};
 }
@@ -191,13 +193,13 @@ QString PagerView::headerTitle(const Stage &stage) {
 QString PagerView::placeholder(Stage::Kind kind) {
     switch (kind) {
     case Stage::Kind::People:
-        return QStringLiteral("Type to search people, titles or notes");
+        return QCoreApplication::translate("PagerView", "Type to search people, titles or notes");
     case Stage::Kind::Compose:
-        return QStringLiteral("Type your message, then press Return");
+        return QCoreApplication::translate("PagerView", "Type your message, then press Return");
     case Stage::Kind::Meeting:
-        return QStringLiteral("Meeting subject");
+        return QCoreApplication::translate("PagerView", "Meeting subject");
     case Stage::Kind::Task:
-        return QStringLiteral("What needs doing?");
+        return QCoreApplication::translate("PagerView", "What needs doing?");
     case Stage::Kind::Actions:
         return {};
     }
@@ -212,18 +214,20 @@ void PagerView::addAboveFooter(QWidget *widget) {
 QString PagerView::footerHint(Stage::Kind kind) {
     switch (kind) {
     case Stage::Kind::People:
-        return QStringLiteral(
-            "Type to search \u00B7 1\u20139, 0 or Return to pick \u00B7 Esc to close");
+        return QCoreApplication::translate(
+            "PagerView", "Type to search \u00B7 1\u20139, 0 or Return to pick \u00B7 Esc to close");
     case Stage::Kind::Actions:
-        return QStringLiteral("1\u20139, 0 or Return to choose \u00B7 Esc = back");
+        return QCoreApplication::translate("PagerView",
+                                           "1\u20139, 0 or Return to choose \u00B7 Esc = back");
     case Stage::Kind::Compose:
-        return QStringLiteral("Return to send \u00B7 Esc = back");
+        return QCoreApplication::translate("PagerView", "Return to send \u00B7 Esc = back");
     case Stage::Kind::Meeting:
-        return QStringLiteral(
-            "Edit the subject, pick a time with \u2191 \u2193, Return opens it in "
-            "Teams \u00B7 Esc = back");
+        return QCoreApplication::translate(
+            "PagerView", "Edit the subject, pick a time with \u2191 \u2193, Return opens it in "
+                         "Teams \u00B7 Esc = back");
     case Stage::Kind::Task:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "PagerView",
             "Type the task, pick a due date with \u2191 \u2193, Return to send \u00B7 Esc = back");
     }
     return {};
@@ -269,16 +273,17 @@ void PagerView::stageChanged() {
     // What the list holds, in a screen reader's words.
     switch (kind) {
     case Stage::Kind::People:
-        m_list->setAccessibleName(QStringLiteral("Results"));
+        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "Results"));
         break;
     case Stage::Kind::Actions:
-        m_list->setAccessibleName(QStringLiteral("What to do for ") + stage.target().name());
+        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "What to do for %1")
+                                      .arg(stage.target().name()));
         break;
     case Stage::Kind::Meeting:
-        m_list->setAccessibleName(QStringLiteral("When to meet"));
+        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "When to meet"));
         break;
     case Stage::Kind::Task:
-        m_list->setAccessibleName(QStringLiteral("When it is due"));
+        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "When it is due"));
         break;
     case Stage::Kind::Compose:
         break;
@@ -310,13 +315,17 @@ void PagerView::rowsChanged() {
         // now would only fail to save.
         const QString problem = anyone ? QString() : m_model.settingsProblem();
         if (anyone)
-            m_emptyText->setText(QStringLiteral("No one matches \u201C") + m_model.query() +
-                                 QStringLiteral("\u201D."));
+            m_emptyText->setText(
+                QCoreApplication::translate("PagerView", "No one matches \u201C%1\u201D.")
+                    .arg(m_model.query()));
         else if (!problem.isEmpty())
-            m_emptyText->setText(QStringLiteral("Your people could not be loaded: ") + problem +
-                                 QStringLiteral(". Hailstand has left the file as it is."));
+            m_emptyText->setText(
+                QCoreApplication::translate(
+                    "PagerView",
+                    "Your people could not be loaded: %1. Hailstand has left the file as it is.")
+                    .arg(problem));
         else
-            m_emptyText->setText(QStringLiteral("No people yet."));
+            m_emptyText->setText(QCoreApplication::translate("PagerView", "No people yet."));
         m_addPeople->setVisible(!anyone && problem.isEmpty());
     }
     updateFooter();
@@ -329,10 +338,11 @@ void PagerView::updateFooter() {
     const Stage::Kind kind = m_model.stage().kind();
     const bool nobody = kind == Stage::Kind::People && m_model.cfg().contacts.isEmpty();
     if (nobody && m_addPeople->isVisibleTo(this))
-        m_footer->setText(QStringLiteral("Return to add people \u00B7 Tab to reach settings "
-                                         "\u00B7 Esc to close"));
+        m_footer->setText(QCoreApplication::translate(
+            "PagerView", "Return to add people \u00B7 Tab to reach settings "
+                         "\u00B7 Esc to close"));
     else if (nobody)
-        m_footer->setText(QStringLiteral("Esc to close"));
+        m_footer->setText(QCoreApplication::translate("PagerView", "Esc to close"));
     else
         m_footer->setText(footerHint(kind));
 }

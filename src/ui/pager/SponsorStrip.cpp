@@ -4,12 +4,9 @@
 #include "ui/PagerStyle.h"
 #include "ui/TextElision.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-const QString kSponsored = QStringLiteral("Sponsored");
-}
 
 SponsorStrip::SponsorStrip(Sponsor &sponsor, QWidget *parent)
     : QAbstractButton(parent)
@@ -29,7 +26,11 @@ SponsorStrip::SponsorStrip(Sponsor &sponsor, QWidget *parent)
 void SponsorStrip::currentChanged() {
     const auto &ad = m_sponsor.current();
     setText(ad ? ad->text : QString());
-    setAccessibleName(ad ? ad->text + QStringLiteral(", ") + kSponsored : QString());
+    setAccessibleName(ad ? QCoreApplication::translate(
+                               "SponsorStrip", "%1, Sponsored",
+                               "what a screen reader says of the strip; %1 is the message")
+                               .arg(ad->text)
+                         : QString());
     setEnabled(ad && ad->link);
     if (isEnabled())
         setCursor(Qt::PointingHandCursor);
@@ -78,8 +79,9 @@ void SponsorStrip::paintEvent(QPaintEvent *) {
 
     painter.setFont(PagerStyle::caption2());
     painter.setPen(PagerStyle::secondaryText());
-    const int labelWidth = painter.fontMetrics().horizontalAdvance(kSponsored);
-    painter.drawText(content, Qt::AlignRight | Qt::AlignVCenter, kSponsored);
+    const QString sponsored = QCoreApplication::translate("SponsorStrip", "Sponsored");
+    const int labelWidth = painter.fontMetrics().horizontalAdvance(sponsored);
+    painter.drawText(content, Qt::AlignRight | Qt::AlignVCenter, sponsored);
     content.setRight(content.right() - labelWidth - spacing);
 
     // Feed texts are drawn as they are: never markup, always one line.

@@ -7,6 +7,7 @@
 #include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,14 +73,15 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("pickerSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search"));
-    m_search->setAccessibleName(QStringLiteral("Search"));
+    m_search->setPlaceholderText(QCoreApplication::translate("ContactsPicker", "Search"));
+    m_search->setAccessibleName(QCoreApplication::translate("ContactsPicker", "Search"));
     m_search->setClearButtonEnabled(true);
     layout->addWidget(m_search);
 
-    m_selectAll = new QCheckBox(QStringLiteral("Select all"));
+    m_selectAll = new QCheckBox(QCoreApplication::translate("ContactsPicker", "Select all"));
     m_selectAll->setObjectName(QStringLiteral("pickerSelectAll"));
-    m_selectAll->setToolTip(QStringLiteral("Ticks everyone the search shows (Ctrl+A)"));
+    m_selectAll->setToolTip(
+        QCoreApplication::translate("ContactsPicker", "Ticks everyone the search shows (Ctrl+A)"));
     layout->addWidget(m_selectAll);
 
     m_body = new QStackedWidget;
@@ -98,7 +100,7 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setAccessibleName(QStringLiteral("People to add"));
+    m_list->setAccessibleName(QCoreApplication::translate("ContactsPicker", "People to add"));
     m_body->addWidget(m_list);
     layout->addWidget(m_body, 1);
 
@@ -108,9 +110,9 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     m_count->setForegroundRole(QPalette::PlaceholderText);
     row->addWidget(m_count);
     row->addStretch();
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto *cancel = new QPushButton(QCoreApplication::translate("ContactsPicker", "Cancel"));
     cancel->setObjectName(QStringLiteral("pickerCancel"));
-    m_add = new QPushButton(QStringLiteral("Add"));
+    m_add = new QPushButton(QCoreApplication::translate("ContactsPicker", "Add"));
     m_add->setObjectName(QStringLiteral("pickerAdd"));
     m_add->setDefault(true);
     row->addWidget(cancel);
@@ -152,10 +154,12 @@ QList<Contact> ContactsPicker::chosenPeople() const {
 void ContactsPicker::showStatus() {
     switch (m_model->status()) {
     case ContactsPickerModel::Status::Loading:
-        m_status->setText(QStringLiteral("Loading your contacts\u2026"));
+        m_status->setText(
+            QCoreApplication::translate("ContactsPicker", "Loading your contacts\u2026"));
         break;
     case ContactsPickerModel::Status::NoneNew:
-        m_status->setText(QStringLiteral("No new contacts with an email address."));
+        m_status->setText(QCoreApplication::translate("ContactsPicker",
+                                                      "No new contacts with an email address."));
         break;
     case ContactsPickerModel::Status::Refused:
         m_status->setText(PlatformWords::addressBookRefusal(
@@ -173,7 +177,8 @@ void ContactsPicker::showStatus() {
 }
 
 void ContactsPicker::showChosen() {
-    m_count->setText(QString::number(m_model->chosenCount()) + QStringLiteral(" selected"));
+    m_count->setText(QCoreApplication::translate("ContactsPicker", "%n selected", nullptr,
+                                                 int(m_model->chosenCount())));
     m_add->setEnabled(m_model->canAdd());
     switch (m_model->shownTicks()) {
     case ContactsPickerModel::ShownTicks::None:

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,7 +67,8 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     auto *firstForm = new QFormLayout(first);
     m_shortcut = new QComboBox;
     m_shortcut->setObjectName(QStringLiteral("shortcut"));
-    firstForm->addRow(QStringLiteral("Shortcut to open the pager"), m_shortcut);
+    firstForm->addRow(QCoreApplication::translate("GeneralTab", "Shortcut to open the pager"),
+                      m_shortcut);
     m_shortcutNote = new QLabel;
     m_shortcutNote->setObjectName(QStringLiteral("shortcutNote"));
     m_shortcutNote->setTextFormat(Qt::PlainText);
@@ -76,16 +78,18 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     firstForm->addRow(QString(), m_shortcutNote);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("myName"));
-    firstForm->addRow(QStringLiteral("Your name (used in task messages)"), m_name);
-    m_login = new QCheckBox(QStringLiteral("Start Hailstand when I log in"));
+    firstForm->addRow(
+        QCoreApplication::translate("GeneralTab", "Your name (used in task messages)"), m_name);
+    m_login =
+        new QCheckBox(QCoreApplication::translate("GeneralTab", "Start Hailstand when I log in"));
     m_login->setObjectName(QStringLiteral("launchAtLogin"));
     firstForm->addRow(m_login);
     layout->addWidget(first);
 
-    auto *sending = new QGroupBox(QStringLiteral("Sending messages"));
+    auto *sending = new QGroupBox(QCoreApplication::translate("GeneralTab", "Sending messages"));
     auto *sendingForm = new QFormLayout(sending);
-    m_autoSend =
-        new QCheckBox(QStringLiteral("Send messages automatically (press Return in Teams for me)"));
+    m_autoSend = new QCheckBox(QCoreApplication::translate(
+        "GeneralTab", "Send messages automatically (press Return in Teams for me)"));
     m_autoSend->setObjectName(QStringLiteral("autoSend"));
     sendingForm->addRow(m_autoSend);
     // The row is a widget of its own: the form gives a nested layout its plain height, which
@@ -98,23 +102,23 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_permissionText = new QLabel;
     m_permissionText->setObjectName(QStringLiteral("permission"));
     m_permissionText->setWordWrap(true);
-    m_allow = new QPushButton(QStringLiteral("Allow\u2026"));
+    m_allow = new QPushButton(QCoreApplication::translate("GeneralTab", "Allow\u2026"));
     m_allow->setObjectName(QStringLiteral("allowKeyboard"));
-    m_checkAgain = new QPushButton(QStringLiteral("Check again"));
+    m_checkAgain = new QPushButton(QCoreApplication::translate("GeneralTab", "Check again"));
     m_checkAgain->setObjectName(QStringLiteral("checkKeyboard"));
     permission->addWidget(m_permissionIcon);
     permission->addWidget(m_permissionText, 1);
     permission->addWidget(m_allow);
     permission->addWidget(m_checkAgain);
     sendingForm->addRow(permissionRow);
-    sendingForm->addRow(
-        caption(QStringLiteral("Without this permission, Hailstand opens the chat "
-                               "with your message typed in and you press Return.")));
+    sendingForm->addRow(caption(QCoreApplication::translate(
+        "GeneralTab", "Without this permission, Hailstand opens the chat "
+                      "with your message typed in and you press Return.")));
     m_linkScheme = new QComboBox;
     m_linkScheme->setObjectName(QStringLiteral("linkScheme"));
     for (const auto &[shown, stored] : kLinkSchemes)
         m_linkScheme->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
-    sendingForm->addRow(QStringLiteral("Open Teams with"), m_linkScheme);
+    sendingForm->addRow(QCoreApplication::translate("GeneralTab", "Open Teams with"), m_linkScheme);
     m_meeting = new MeetingStepper;
     m_meeting->setObjectName(QStringLiteral("meetingMinutes"));
     sendingForm->addRow(m_meeting);
@@ -213,8 +217,9 @@ void GeneralTab::showPermission() {
                      colour, 16)
             .pixmap(16, 16));
     // The icon says the same as the text, in a word, to a screen reader.
-    m_permissionIcon->setAccessibleName(allowed ? QStringLiteral("Permission granted")
-                                                : QStringLiteral("Permission missing"));
+    m_permissionIcon->setAccessibleName(
+        allowed ? QCoreApplication::translate("GeneralTab", "Permission granted")
+                : QCoreApplication::translate("GeneralTab", "Permission missing"));
     m_permissionText->setText(allowed ? PlatformWords::keyboardAllowed()
                                       : PlatformWords::keyboardMissing());
     QPalette palette = m_permissionText->palette();

@@ -7,6 +7,7 @@
 #include "ui/settings/RowKeys.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,7 +90,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     auto *left = new QVBoxLayout;
     m_groups = new QListWidget;
     m_groups->setObjectName(QStringLiteral("groupList"));
-    m_groups->setAccessibleName(QStringLiteral("Groups"));
+    m_groups->setAccessibleName(QCoreApplication::translate("GroupsTab", "Groups"));
     m_groups->setFixedWidth(kListWidth);
     m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_groups->setItemDelegate(new GroupRowDelegate(m_groups));
@@ -99,11 +100,11 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     auto *add = new QToolButton;
     add->setObjectName(QStringLiteral("addGroup"));
     add->setText(QStringLiteral("+"));
-    add->setAccessibleName(QStringLiteral("Add group"));
+    add->setAccessibleName(QCoreApplication::translate("GroupsTab", "Add group"));
     m_remove = new QToolButton;
     m_remove->setObjectName(QStringLiteral("removeGroup"));
     m_remove->setText(QStringLiteral("\u2212"));
-    m_remove->setAccessibleName(QStringLiteral("Remove group"));
+    m_remove->setAccessibleName(QCoreApplication::translate("GroupsTab", "Remove group"));
     buttons->addWidget(add);
     buttons->addWidget(m_remove);
     buttons->addStretch();
@@ -111,7 +112,8 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     layout->addLayout(left);
 
     m_detail = new QStackedWidget;
-    auto *placeholder = secondary(QStringLiteral("Groups let you page several people at once."));
+    auto *placeholder = secondary(
+        QCoreApplication::translate("GroupsTab", "Groups let you page several people at once."));
     placeholder->setObjectName(QStringLiteral("groupsPlaceholder"));
     placeholder->setAlignment(Qt::AlignCenter);
     m_detail->addWidget(placeholder);
@@ -120,20 +122,20 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     auto *formLayout = new QFormLayout(form);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("groupName"));
-    formLayout->addRow(QStringLiteral("Group name"), m_name);
+    formLayout->addRow(QCoreApplication::translate("GroupsTab", "Group name"), m_name);
     m_sendMode = new QComboBox;
     m_sendMode->setObjectName(QStringLiteral("sendMode"));
     for (const auto &[shown, stored] : kSendModes)
         m_sendMode->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
-    formLayout->addRow(QStringLiteral("Messages go"), m_sendMode);
-    auto *members = new QGroupBox(QStringLiteral("Members"));
+    formLayout->addRow(QCoreApplication::translate("GroupsTab", "Messages go"), m_sendMode);
+    auto *members = new QGroupBox(QCoreApplication::translate("GroupsTab", "Members"));
     auto *membersLayout = new QVBoxLayout(members);
-    m_noMembers =
-        secondary(QStringLiteral("Add people with a work email in the People tab first."));
+    m_noMembers = secondary(QCoreApplication::translate(
+        "GroupsTab", "Add people with a work email in the People tab first."));
     m_noMembers->setObjectName(QStringLiteral("noMembers"));
     m_members = new QListWidget;
     m_members->setObjectName(QStringLiteral("members"));
-    m_members->setAccessibleName(QStringLiteral("Members"));
+    m_members->setAccessibleName(QCoreApplication::translate("GroupsTab", "Members"));
     m_members->setSelectionMode(QAbstractItemView::NoSelection);
     m_members->setItemDelegate(new FocusFrameDelegate(m_members));
     membersLayout->addWidget(m_noMembers);
@@ -171,7 +173,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
 
 QString GroupsTab::newGroupName(const QList<ContactGroup> &groups) {
     for (qint64 n = 1;; ++n) {
-        const QString name = QStringLiteral("New group ") + QString::number(n);
+        const QString name = QCoreApplication::translate("GroupsTab", "New group %1").arg(n);
         const bool taken = std::any_of(groups.cbegin(), groups.cend(),
                                        [&](const ContactGroup &g) { return g.name == name; });
         if (!taken)

@@ -3,15 +3,16 @@
 #include "core/config/AppConfig.h"
 #include "core/config/Limits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 MeetingStepper::MeetingStepper(QWidget *parent)
     : QSpinBox(parent) {
     setRange(int(AppConfig::minStoredMeetingMinutes), int(Limits::maxMeetingMinutes));
     setSingleStep(step);
-    setPrefix(QStringLiteral("Meeting length: "));
-    setSuffix(QStringLiteral(" minutes"));
-    setAccessibleName(QStringLiteral("Meeting length"));
+    setPrefix(QCoreApplication::translate("MeetingStepper", "Meeting length: "));
+    setSuffix(QCoreApplication::translate("MeetingStepper", " minutes"));
+    setAccessibleName(QCoreApplication::translate("MeetingStepper", "Meeting length"));
     setKeyboardTracking(false); // a typed length is stored once, not at every digit
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +41,11 @@ public:
         column->setSpacing(4);
         m_label = new QLineEdit;
         m_label->setObjectName(QStringLiteral("label"));
-        m_label->setPlaceholderText(QStringLiteral("Label"));
+        m_label->setPlaceholderText(QCoreApplication::translate("MessagesTab", "Label"));
         column->addWidget(m_label);
         m_text = new QLineEdit;
         m_text->setObjectName(QStringLiteral("text"));
-        m_text->setPlaceholderText(QStringLiteral("Message text"));
+        m_text->setPlaceholderText(QCoreApplication::translate("MessagesTab", "Message text"));
         m_text->setFont(captionFont(m_text->font()));
         column->addWidget(m_text);
         m_kind = new QLabel;
@@ -68,9 +69,14 @@ public:
         if (accessibleName() == row)
             return;
         setAccessibleName(row);
-        m_enabled->setAccessibleName(QStringLiteral("Offer ") + row);
-        m_label->setAccessibleName(QStringLiteral("Label of ") + row);
-        m_text->setAccessibleName(QStringLiteral("Message text of ") + row);
+        m_enabled->setAccessibleName(
+            QCoreApplication::translate("MessagesTab", "Offer %1",
+                                        "check box of an option; %1 is the option's name")
+                .arg(row));
+        m_label->setAccessibleName(
+            QCoreApplication::translate("MessagesTab", "Label of %1").arg(row));
+        m_text->setAccessibleName(
+            QCoreApplication::translate("MessagesTab", "Message text of %1").arg(row));
     }
 
     void show(const PagerAction &action) {
@@ -117,7 +123,8 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     MessagesListAccessible::install();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);
-    auto *caption = new QLabel(QStringLiteral(
+    auto *caption = new QLabel(QCoreApplication::translate(
+        "MessagesTab",
         "These options appear when you pick someone, in this order. {firstName}, {name}, {me} "
         "and {time} are filled in for you."));
     caption->setWordWrap(true);
@@ -126,12 +133,13 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
 
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("actions"));
-    m_list->setAccessibleName(QStringLiteral("Messages offered after a pick"));
+    m_list->setAccessibleName(
+        QCoreApplication::translate("MessagesTab", "Messages offered after a pick"));
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setDefaultDropAction(Qt::MoveAction);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *remove = new QAction(QStringLiteral("Delete"), m_list);
+    auto *remove = new QAction(QCoreApplication::translate("MessagesTab", "Delete"), m_list);
     m_list->addAction(remove);
     m_list->setItemDelegate(new FocusFrameDelegate(m_list));
     new RowKeys(
@@ -139,11 +147,12 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     layout->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
-    auto *addMessage = new QPushButton(QStringLiteral("Add message"));
+    auto *addMessage = new QPushButton(QCoreApplication::translate("MessagesTab", "Add message"));
     addMessage->setObjectName(QStringLiteral("addMessage"));
-    auto *addUrgent = new QPushButton(QStringLiteral("Add urgent message"));
+    auto *addUrgent =
+        new QPushButton(QCoreApplication::translate("MessagesTab", "Add urgent message"));
     addUrgent->setObjectName(QStringLiteral("addUrgent"));
-    auto *restore = new QPushButton(QStringLiteral("Restore defaults"));
+    auto *restore = new QPushButton(QCoreApplication::translate("MessagesTab", "Restore defaults"));
     restore->setObjectName(QStringLiteral("restoreDefaults"));
     buttons->addWidget(addMessage);
     buttons->addWidget(addUrgent);
@@ -155,12 +164,14 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
 
     connect(remove, &QAction::triggered, this, &MessagesTab::deleteSelected);
     connect(addMessage, &QPushButton::clicked, this, [this] {
-        addAction(PagerAction::make(QStringLiteral("New message"), QStringLiteral("message"),
-                                    QStringLiteral("Hi {firstName}, "), true));
+        addAction(PagerAction::make(
+            QCoreApplication::translate("MessagesTab", "New message"), QStringLiteral("message"),
+            QCoreApplication::translate("MessagesTab", "Hi {firstName}, "), true));
     });
     connect(addUrgent, &QPushButton::clicked, this, [this] {
-        addAction(PagerAction::make(QStringLiteral("Urgent"), QStringLiteral("urgent"),
-                                    QStringLiteral("{firstName}, "), true));
+        addAction(PagerAction::make(
+            QCoreApplication::translate("MessagesTab", "Urgent"), QStringLiteral("urgent"),
+            QCoreApplication::translate("MessagesTab", "{firstName}, "), true));
     });
     connect(restore, &QPushButton::clicked, this, [this] {
         AppConfig cfg = m_model.cfg();
@@ -175,13 +186,16 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
 }
 
 QString MessagesTab::kindName(const QString &type) {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("call"), QStringLiteral("Teams call")},
-        {QStringLiteral("video"), QStringLiteral("Teams video call")},
-        {QStringLiteral("chat"), QStringLiteral("Opens the chat")},
-        {QStringLiteral("custom"), QStringLiteral("You type the message")},
-        {QStringLiteral("meeting"), QStringLiteral("Teams meeting invite")},
-        {QStringLiteral("task"), QStringLiteral("Task with a due date, sent in Teams")},
+    const QHash<QString, QString> names{
+        {QStringLiteral("call"), QCoreApplication::translate("MessagesTab", "Teams call")},
+        {QStringLiteral("video"), QCoreApplication::translate("MessagesTab", "Teams video call")},
+        {QStringLiteral("chat"), QCoreApplication::translate("MessagesTab", "Opens the chat")},
+        {QStringLiteral("custom"),
+         QCoreApplication::translate("MessagesTab", "You type the message")},
+        {QStringLiteral("meeting"),
+         QCoreApplication::translate("MessagesTab", "Teams meeting invite")},
+        {QStringLiteral("task"),
+         QCoreApplication::translate("MessagesTab", "Task with a due date, sent in Teams")},
     };
     return names.value(type, type);
 }
@@ -215,9 +229,9 @@ QStringList MessagesTab::rowNames(const QList<PagerAction> &actions) {
         const QString label = actions[row].label.trimmed();
         const QString place = QString::number(row + 1);
         if (label.isEmpty())
-            names << QStringLiteral("Option ") + place;
+            names << QCoreApplication::translate("MessagesTab", "Option %1").arg(place);
         else if (uses.value(label) > 1)
-            names << label + QStringLiteral(" (option ") + place + QLatin1Char(')');
+            names << QCoreApplication::translate("MessagesTab", "%1 (option %2)").arg(label, place);
         else
             names << label;
     }

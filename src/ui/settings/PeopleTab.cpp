@@ -12,6 +12,7 @@
 #include "ui/settings/RowKeys.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_rows = new PeopleListModel(m_model, this);
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("peopleList"));
-    m_list->setAccessibleName(QStringLiteral("People"));
+    m_list->setAccessibleName(QCoreApplication::translate("PeopleTab", "People"));
     m_list->setFixedWidth(kListWidth);
     m_list->setModel(m_rows);
     m_list->setItemDelegate(new TwoLineRowDelegate(m_list));
@@ -73,26 +74,29 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     auto *add = new QToolButton;
     add->setObjectName(QStringLiteral("addPerson"));
     add->setText(QStringLiteral("+"));
-    add->setToolTip(QStringLiteral("Add a person"));
-    add->setAccessibleName(QStringLiteral("Add a person"));
+    add->setToolTip(QCoreApplication::translate("PeopleTab", "Add a person"));
+    add->setAccessibleName(QCoreApplication::translate("PeopleTab", "Add a person"));
     m_remove = new QToolButton;
     m_remove->setObjectName(QStringLiteral("removePerson"));
     m_remove->setText(QStringLiteral("\u2212"));
-    m_remove->setToolTip(QStringLiteral("Remove"));
-    m_remove->setAccessibleName(QStringLiteral("Remove"));
+    m_remove->setToolTip(QCoreApplication::translate("PeopleTab", "Remove"));
+    m_remove->setAccessibleName(QCoreApplication::translate("PeopleTab", "Remove"));
     // Alt+I opens the menu, and a letter picks its item, as everywhere on the desktop.
     auto *import = new QPushButton(QStringLiteral("&Import"));
     import->setObjectName(QStringLiteral("importPeople"));
-    import->setAccessibleName(QStringLiteral("Import"));
+    import->setAccessibleName(QCoreApplication::translate("PeopleTab", "Import"));
     import->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto *menu = new QMenu(import);
     menu->setObjectName(QStringLiteral("importMenu"));
-    menu->addAction(QStringLiteral("From &Contacts\u2026"), this,
+    menu->addAction(QCoreApplication::translate("PeopleTab", "From &Contacts\u2026"), this,
                     &PeopleTab::importFromAddressBook);
-    menu->addAction(QStringLiteral("From a &vCard file\u2026"), this, &PeopleTab::importVCardFile);
-    menu->addAction(QStringLiteral("From a C&SV file\u2026"), this, &PeopleTab::importCsvFile);
-    menu->addAction(QStringLiteral("From a &Windows Hailstand settings file\u2026"), this,
-                    &PeopleTab::importWindows);
+    menu->addAction(QCoreApplication::translate("PeopleTab", "From a &vCard file\u2026"), this,
+                    &PeopleTab::importVCardFile);
+    menu->addAction(QCoreApplication::translate("PeopleTab", "From a C&SV file\u2026"), this,
+                    &PeopleTab::importCsvFile);
+    menu->addAction(
+        QCoreApplication::translate("PeopleTab", "From a &Windows Hailstand settings file\u2026"),
+        this, &PeopleTab::importWindows);
     import->setMenu(menu);
     buttons->addWidget(add);
     buttons->addWidget(m_remove);
@@ -101,7 +105,9 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     left->addLayout(buttons);
 
     auto *caption =
-        secondary(QStringLiteral("The first ten get keys 1\u20139 and 0. Drag to reorder."), false);
+        secondary(QCoreApplication::translate(
+                      "PeopleTab", "The first ten get keys 1\u20139 and 0. Drag to reorder."),
+                  false);
     caption->setMaximumWidth(kListWidth);
     left->addWidget(caption);
     m_messageLabel = secondary(QString(), true);
@@ -112,7 +118,8 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     layout->addLayout(left);
 
     m_detail = new QStackedWidget;
-    auto *placeholder = secondary(QStringLiteral("Select a person, or add one with +."), false);
+    auto *placeholder = secondary(
+        QCoreApplication::translate("PeopleTab", "Select a person, or add one with +."), false);
     placeholder->setObjectName(QStringLiteral("peoplePlaceholder"));
     placeholder->setAlignment(Qt::AlignCenter);
     m_detail->addWidget(placeholder);
@@ -230,41 +237,49 @@ void PeopleTab::movePeople(const QList<qint64> &rows, qint64 destination) {
 }
 
 void PeopleTab::importFromAddressBook() {
-    auto *picker = new ContactsPicker(QStringLiteral("Add people from Contacts"),
-                                      m_model.cfg().contacts, this);
-    openPicker(picker, QStringLiteral("Contacts"));
+    auto *picker =
+        new ContactsPicker(QCoreApplication::translate("PeopleTab", "Add people from Contacts"),
+                           m_model.cfg().contacts, this);
+    openPicker(picker, QCoreApplication::translate("PeopleTab", "Contacts"));
     picker->load(m_addressBook);
 }
 
 void PeopleTab::importVCardFile() {
     const QString path = m_chooseFile(
-        this, {QStringLiteral("Choose a vCard file (.vcf) exported from your address book"),
-               QStringLiteral("vCard files (*.vcf *.vcard *.VCF);;All files (*)")});
+        this, {QCoreApplication::translate(
+                   "PeopleTab", "Choose a vCard file (.vcf) exported from your address book"),
+               QCoreApplication::translate("PeopleTab",
+                                           "vCard files (*.vcf *.vcard *.VCF);;All files (*)")});
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
     auto *picker =
-        new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
+        new ContactsPicker(QCoreApplication::translate("PeopleTab", "Add people from %1").arg(name),
+                           m_model.cfg().contacts, this);
     openPicker(picker, name);
     // A phone's or a company's export may hold a hundred thousand cards: read off the window's
     // thread, as a CSV file is; a file that cannot be read says so in the sheet.
     picker->loadFile([path] {
         std::optional<QList<AddressCard>> cards = VCardReader::readFile(path);
         return cards ? CardFile{std::move(*cards), {}}
-                     : CardFile::failed(QStringLiteral("That file could not be read."));
+                     : CardFile::failed(QCoreApplication::translate(
+                           "PeopleTab", "That file could not be read."));
     });
 }
 
 void PeopleTab::importCsvFile() {
     const QString path = m_chooseFile(
-        this, {QStringLiteral("Choose a CSV file of contacts, as Outlook, Google Contacts, "
-                              "Thunderbird or the Entra admin centre export them"),
-               QStringLiteral("CSV files (*.csv *.CSV *.txt);;All files (*)")});
+        this,
+        {QCoreApplication::translate("PeopleTab",
+                                     "Choose a CSV file of contacts, as Outlook, Google Contacts, "
+                                     "Thunderbird or the Entra admin centre export them"),
+         QCoreApplication::translate("PeopleTab", "CSV files (*.csv *.CSV *.txt);;All files (*)")});
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
     auto *picker =
-        new ContactsPicker(QStringLiteral("Add people from ") + name, m_model.cfg().contacts, this);
+        new ContactsPicker(QCoreApplication::translate("PeopleTab", "Add people from %1").arg(name),
+                           m_model.cfg().contacts, this);
     openPicker(picker, name);
     // An organisation's list may run to many megabytes: it is read off the window's thread.
     picker->loadFile([path] { return CsvContactsFile::readFile(path); });
@@ -279,27 +294,30 @@ void PeopleTab::openPicker(ContactsPicker *picker, const QString &source) {
         AppConfig cfg = m_model.cfg();
         cfg.contacts.append(chosen);
         m_model.setCfg(std::move(cfg));
-        setMessage(QStringLiteral("Added ") + QString::number(chosen.size()) +
-                   QStringLiteral(" from ") + source + QStringLiteral("."));
+        setMessage(QCoreApplication::translate("PeopleTab", "Added %n from %1.", nullptr,
+                                               int(chosen.size()))
+                       .arg(source));
     });
     picker->open();
 }
 
 void PeopleTab::importWindows() {
     const QString path = m_chooseFile(
-        this, {QStringLiteral("Choose settings.json from %APPDATA%\\Hailstand on your PC"),
-               QStringLiteral("JSON files (*.json)")});
+        this, {QCoreApplication::translate(
+                   "PeopleTab", "Choose settings.json from %APPDATA%\\Hailstand on your PC"),
+               QCoreApplication::translate("PeopleTab", "JSON files (*.json)")});
     if (path.isEmpty())
         return;
     AppConfig cfg = m_model.cfg();
     const auto counts = WindowsImport::importWindowsFile(path, cfg);
     if (!counts) {
-        setMessage(QStringLiteral("That file could not be read."));
+        setMessage(QCoreApplication::translate("PeopleTab", "That file could not be read."));
         return;
     }
     m_model.setCfg(std::move(cfg));
-    setMessage(QStringLiteral("Imported ") + CountText::people(counts->people) +
-               QStringLiteral(" and ") + CountText::groups(counts->groups) + QLatin1Char('.'));
+    setMessage(QCoreApplication::translate("PeopleTab", "Imported %1 and %2.",
+                                           "%1 is a number of people, %2 a number of groups")
+                   .arg(CountText::people(counts->people), CountText::groups(counts->groups)));
 }
 
 void PeopleTab::setMessage(const QString &message) {

@@ -4,6 +4,7 @@
 #include "ui/Contrast.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,12 +41,15 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     // Labels over their fields: beside the list there is little room for both side by side.
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
-    m_name = field("personName", QStringLiteral("Name"));
-    form->addRow(QStringLiteral("Name"), m_name);
-    m_email = field("personEmail", QStringLiteral("Work email (Teams sign-in)"));
-    form->addRow(QStringLiteral("Work email (Teams sign-in)"), m_email);
-    m_warning = new QLabel(QStringLiteral("That doesn't look like an email address. Teams needs "
-                                          "the address they sign in with."));
+    m_name = field("personName", QCoreApplication::translate("PersonEditor", "Name"));
+    form->addRow(QCoreApplication::translate("PersonEditor", "Name"), m_name);
+    m_email = field("personEmail",
+                    QCoreApplication::translate("PersonEditor", "Work email (Teams sign-in)"));
+    form->addRow(QCoreApplication::translate("PersonEditor", "Work email (Teams sign-in)"),
+                 m_email);
+    m_warning = new QLabel(QCoreApplication::translate(
+        "PersonEditor", "That doesn't look like an email address. Teams needs "
+                        "the address they sign in with."));
     m_warning->setObjectName(QStringLiteral("emailWarning"));
     m_warning->setWordWrap(true);
     QFont caption = m_warning->font();
@@ -56,11 +60,13 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
                     Contrast::readable(QColor(0xE6, 0x7E, 0x00), orange.color(QPalette::Window)));
     m_warning->setPalette(orange);
     form->addRow(m_warning);
-    m_title = field("personTitle", QStringLiteral("Job title"));
-    form->addRow(QStringLiteral("Job title"), m_title);
-    m_department = field("personDepartment", QStringLiteral("Department"));
-    form->addRow(QStringLiteral("Department"), m_department);
-    m_external = new QCheckBox(QStringLiteral("Outside my organisation"));
+    m_title = field("personTitle", QCoreApplication::translate("PersonEditor", "Job title"));
+    form->addRow(QCoreApplication::translate("PersonEditor", "Job title"), m_title);
+    m_department =
+        field("personDepartment", QCoreApplication::translate("PersonEditor", "Department"));
+    form->addRow(QCoreApplication::translate("PersonEditor", "Department"), m_department);
+    m_external =
+        new QCheckBox(QCoreApplication::translate("PersonEditor", "Outside my organisation"));
     m_external->setObjectName(QStringLiteral("personExternal"));
     form->addRow(m_external);
     outer->addWidget(group);

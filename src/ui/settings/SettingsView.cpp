@@ -8,6 +8,7 @@
 #include "ui/settings/MessagesTab.h"
 #include "ui/settings/PeopleTab.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +35,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     layout->setContentsMargins(16, 16, 16, 16);
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
-    m_tabs->setAccessibleName(QStringLiteral("Settings"));
+    m_tabs->setAccessibleName(QCoreApplication::translate("SettingsView", "Settings"));
     layout->addWidget(m_tabs);
 
     // A change the settings file did not take is said where the user edits; the edits stay and
@@ -48,7 +49,8 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
                      Contrast::readable(QColor(0xc2, 0x6a, 0x00), warning.color(QPalette::Window)));
     saveProblem->setPalette(warning);
     const auto showSaveProblem = [saveProblem](const QString &problem) {
-        saveProblem->setText(QStringLiteral("Not saved: ") + problem);
+        saveProblem->setText(
+            QCoreApplication::translate("SettingsView", "Not saved: %1").arg(problem));
         saveProblem->setAccessibleName(saveProblem->text());
         saveProblem->setVisible(!problem.isEmpty());
     };
@@ -64,9 +66,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     keptCopy->setWordWrap(true);
     keptCopy->hide();
     connect(&model, &SettingsModel::copyKept, keptCopy, [keptCopy](const QString &name) {
-        keptCopy->setText(QStringLiteral("The settings file as it was before this change is kept "
-                                         "beside it as \u201C") +
-                          name + QStringLiteral("\u201D."));
+        keptCopy->setText(QCoreApplication::translate("SettingsView",
+                                                      "The settings file as it was before this "
+                                                      "change is kept beside it as \u201C%1\u201D.")
+                              .arg(name));
         keptCopy->setAccessibleName(keptCopy->text());
         keptCopy->show();
     });
@@ -78,7 +81,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     readProblem->setObjectName(QStringLiteral("readProblem"));
     readProblem->setTextFormat(Qt::PlainText);
     readProblem->setWordWrap(true);
-    auto *tryAgain = new QPushButton(QStringLiteral("Try Again"));
+    auto *tryAgain = new QPushButton(QCoreApplication::translate("SettingsView", "Try Again"));
     tryAgain->setObjectName(QStringLiteral("tryAgain"));
     auto *readRow = new QHBoxLayout;
     readRow->addWidget(readProblem, 1);
@@ -88,9 +91,10 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
         readProblem->setText(
             problem.isEmpty()
                 ? QString()
-                : QStringLiteral("Your settings could not be read: ") + problem +
-                      QStringLiteral(". Hailstand leaves the file as it is. Put its permissions "
-                                     "right, then try again."));
+                : QCoreApplication::translate(
+                      "SettingsView", "Your settings could not be read: %1. Hailstand leaves the "
+                                      "file as it is. Put its permissions right, then try again.")
+                      .arg(problem));
         readProblem->setAccessibleName(readProblem->text());
         readProblem->setVisible(!problem.isEmpty());
         tryAgain->setVisible(!problem.isEmpty());
@@ -102,17 +106,17 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     const QColor ink = palette().color(QPalette::WindowText);
     m_general = new GeneralTab(model, loginItem, website);
     m_tabs->addTab(m_general, tabIcon("preferences-system", Glyphs::Symbol::Gear, ink),
-                   QStringLiteral("General"));
+                   QCoreApplication::translate("SettingsView", "General"));
     m_people = new PeopleTab(model, addressBook);
     m_people->setObjectName(QStringLiteral("peopleTab"));
     m_tabs->addTab(m_people, tabIcon("system-users", Glyphs::Symbol::TwoPeople, ink),
-                   QStringLiteral("People"));
+                   QCoreApplication::translate("SettingsView", "People"));
     m_groups = new GroupsTab(model);
     m_tabs->addTab(m_groups, tabIcon(nullptr, Glyphs::Symbol::ThreePeople, ink),
-                   QStringLiteral("Groups"));
+                   QCoreApplication::translate("SettingsView", "Groups"));
     m_messages = new MessagesTab(model);
     m_tabs->addTab(m_messages, tabIcon(nullptr, Glyphs::Symbol::Message, ink),
-                   QStringLiteral("Messages"));
+                   QCoreApplication::translate("SettingsView", "Messages"));
 
     connect(m_general, &GeneralTab::websiteRequested, this, &SettingsView::websiteRequested);
     showReadProblem(model.readProblem());

@@ -4,6 +4,7 @@
 #include "core/settings/SettingsModel.h"
 #include "ui/settings/GeneralTab.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,7 +25,8 @@ SettingsWindowController::~SettingsWindowController() {
 void SettingsWindowController::create() {
     m_view = new SettingsView(m_model, m_loginItem, m_addressBook, m_website);
     m_view->setObjectName(QStringLiteral("settingsWindow"));
-    m_view->setWindowTitle(QStringLiteral("Hailstand Settings"));
+    m_view->setWindowTitle(
+        QCoreApplication::translate("SettingsWindowController", "Hailstand Settings"));
     m_view->setMinimumSize(minWidth, minHeight);
     m_view->resize(width, height);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 #include "ui/PlatformWords.h"
 #include "ui/pager/Avatar.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
@@ -54,7 +55,8 @@ QIcon StatusMenu::trayIcon() {
 void StatusMenu::showSending(const QString &groupName, int sent, int total) {
     const bool done = sent >= total;
     m_toolTip = done ? QStringLiteral("Hailstand")
-                     : QStringLiteral("Hailstand \u00B7 sending to %1, one at a time: %2 of %3")
+                     : QCoreApplication::translate(
+                           "StatusMenu", "Hailstand \u00B7 sending to %1, one at a time: %2 of %3")
                            .arg(groupName)
                            .arg(sent)
                            .arg(total);
@@ -64,8 +66,10 @@ void StatusMenu::showSending(const QString &groupName, int sent, int total) {
     m_tray->setToolTip(Qt::convertFromPlainText(m_toolTip, Qt::WhiteSpaceNoWrap));
     if (sent == 1 && !done) {
         m_tray->showMessage(
-            QStringLiteral("Sending to %1").arg(groupName),
-            QStringLiteral("One chat per person, %1 in all, a few seconds apart.").arg(total),
+            QCoreApplication::translate("StatusMenu", "Sending to %1").arg(groupName),
+            QCoreApplication::translate("StatusMenu",
+                                        "One chat per person, %n in all, a few seconds apart.",
+                                        nullptr, total),
             QSystemTrayIcon::NoIcon, 4000);
     }
 }
@@ -77,19 +81,22 @@ bool StatusMenu::isVisible() const {
 void StatusMenu::rebuild(const QString &shortcutDisplay, bool withWebsite) {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("statusMenu"));
-    menu->addAction(QStringLiteral("Open pager   ") + shortcutDisplay, this,
-                    &StatusMenu::openPagerRequested);
+    menu->addAction(QCoreApplication::translate("StatusMenu", "Open pager   %1",
+                                                "tray menu item; %1 is the shortcut")
+                        .arg(shortcutDisplay),
+                    this, &StatusMenu::openPagerRequested);
     menu->addSeparator();
-    QAction *settings =
-        menu->addAction(QStringLiteral("Settings\u2026"), this, &StatusMenu::settingsRequested);
+    QAction *settings = menu->addAction(QCoreApplication::translate("StatusMenu", "Settings\u2026"),
+                                        this, &StatusMenu::settingsRequested);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     if (withWebsite)
-        menu->addAction(QStringLiteral("Hailstand website"), this, &StatusMenu::websiteRequested);
+        menu->addAction(QCoreApplication::translate("StatusMenu", "Hailstand website"), this,
+                        &StatusMenu::websiteRequested);
     menu->addSeparator();
     // The version line opens the About box (version, where the data lives, the licence).
     menu->addAction(PlatformWords::productLine(), this, &StatusMenu::aboutRequested);
-    QAction *quit =
-        menu->addAction(QStringLiteral("Quit Hailstand"), this, &StatusMenu::quitRequested);
+    QAction *quit = menu->addAction(QCoreApplication::translate("StatusMenu", "Quit Hailstand"),
+                                    this, &StatusMenu::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (m_tray)
         m_tray->setContextMenu(menu.get());

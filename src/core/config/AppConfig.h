@@ -27,7 +27,8 @@ struct AppConfig {
     QList<Contact> contacts;
     QList<ContactGroup> groups;
 
-    // The nine built-in actions; made once per run, so their ids are stable within it.
+    // The nine built-in actions in the user's language; made once per run and language, so
+    // their ids are stable within it.
     static const QList<PagerAction> &builtInActions();
 
     // The first person whose address equals `email` ignoring letter case.

@@ -214,11 +214,13 @@ void PagerView::addAboveFooter(QWidget *widget) {
 QString PagerView::footerHint(Stage::Kind kind) {
     switch (kind) {
     case Stage::Kind::People:
-        return QCoreApplication::translate(
-            "PagerView", "Type to search \u00B7 1\u20139, 0 or Return to pick \u00B7 Esc to close");
+        return QCoreApplication::translate("PagerView",
+                                           "Type to search \u00B7 1\u2013"
+                                           "9, 0 or Return to pick \u00B7 Esc to close");
     case Stage::Kind::Actions:
         return QCoreApplication::translate("PagerView",
-                                           "1\u20139, 0 or Return to choose \u00B7 Esc = back");
+                                           "1\u2013"
+                                           "9, 0 or Return to choose \u00B7 Esc = back");
     case Stage::Kind::Compose:
         return QCoreApplication::translate("PagerView", "Return to send \u00B7 Esc = back");
     case Stage::Kind::Meeting:

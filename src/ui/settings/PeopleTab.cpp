@@ -105,8 +105,8 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     left->addLayout(buttons);
 
     auto *caption =
-        secondary(QCoreApplication::translate(
-                      "PeopleTab", "The first ten get keys 1\u20139 and 0. Drag to reorder."),
+        secondary(QCoreApplication::translate("PeopleTab", "The first ten get keys 1\u2013"
+                                                           "9 and 0. Drag to reorder."),
                   false);
     caption->setMaximumWidth(kListWidth);
     left->addWidget(caption);

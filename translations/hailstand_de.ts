@@ -398,6 +398,14 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
         <source>Permission missing</source>
         <translation>Berechtigung fehlt</translation>
     </message>
+    <message>
+        <source>The Teams app</source>
+        <translation>Teams-App</translation>
+    </message>
+    <message>
+        <source>Teams on the web</source>
+        <translation>Teams im Web</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTab</name>
@@ -436,6 +444,14 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>New group %1</source>
         <translation>Neue Gruppe %1</translation>
+    </message>
+    <message>
+        <source>To one group chat</source>
+        <translation>In einen Gruppenchat</translation>
+    </message>
+    <message>
+        <source>To each person separately</source>
+        <translation>An jede Person einzeln</translation>
     </message>
 </context>
 <context>
@@ -932,6 +948,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>The first ten get keys 1–9 and 0. Drag to reorder.</source>
         <translation>Die ersten zehn bekommen die Tasten 1–9 und 0. Zum Umsortieren ziehen.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,14 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
         <source>Permission missing</source>
         <translation>Falta el permiso</translation>
     </message>
+    <message>
+        <source>The Teams app</source>
+        <translation>La aplicación de Teams</translation>
+    </message>
+    <message>
+        <source>Teams on the web</source>
+        <translation>Teams en la web</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTab</name>
@@ -436,6 +444,14 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>New group %1</source>
         <translation>Grupo nuevo %1</translation>
+    </message>
+    <message>
+        <source>To one group chat</source>
+        <translation>A un chat de grupo</translation>
+    </message>
+    <message>
+        <source>To each person separately</source>
+        <translation>A cada persona por separado</translation>
     </message>
 </context>
 <context>
@@ -932,6 +948,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>The first ten get keys 1–9 and 0. Drag to reorder.</source>
         <translation>Las diez primeras tienen las teclas 1–9 y 0. Arrastre para reordenar.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,14 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
         <source>Permission missing</source>
         <translation>Autorisation manquante</translation>
     </message>
+    <message>
+        <source>The Teams app</source>
+        <translation>L’application Teams</translation>
+    </message>
+    <message>
+        <source>Teams on the web</source>
+        <translation>Teams sur le web</translation>
+    </message>
 </context>
 <context>
     <name>GroupsTab</name>
@@ -436,6 +444,14 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>New group %1</source>
         <translation>Nouveau groupe %1</translation>
+    </message>
+    <message>
+        <source>To one group chat</source>
+        <translation>Dans une conversation de groupe</translation>
+    </message>
+    <message>
+        <source>To each person separately</source>
+        <translation>À chaque personne séparément</translation>
     </message>
 </context>
 <context>
@@ -932,6 +948,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>The first ten get keys 1–9 and 0. Drag to reorder.</source>
         <translation>Les dix premières ont les touches 1–9 et 0. Faites glisser pour réordonner.</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,8 @@ const QColor kOrange(230, 126, 34);
 
 // The link styles: what the user reads, and what the settings file stores.
 const std::pair<const char *, const char *> kLinkSchemes[] = {
-    {"The Teams app", "msteams"},
-    {"Teams on the web", "https"},
+    {QT_TRANSLATE_NOOP("GeneralTab", "The Teams app"), "msteams"},
+    {QT_TRANSLATE_NOOP("GeneralTab", "Teams on the web"), "https"},
 };
 
 QLabel *caption(const QString &text) {
@@ -117,7 +117,8 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_linkScheme = new QComboBox;
     m_linkScheme->setObjectName(QStringLiteral("linkScheme"));
     for (const auto &[shown, stored] : kLinkSchemes)
-        m_linkScheme->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
+        m_linkScheme->addItem(QCoreApplication::translate("GeneralTab", shown),
+                              QString::fromUtf8(stored));
     sendingForm->addRow(QCoreApplication::translate("GeneralTab", "Open Teams with"), m_linkScheme);
     m_meeting = new MeetingStepper;
     m_meeting->setObjectName(QStringLiteral("meetingMinutes"));

@@ -28,8 +28,8 @@ constexpr int kPersonRole = Qt::UserRole + 2;
 
 // How a group's messages go out: what the user reads, and what the settings file stores.
 const std::pair<const char *, const char *> kSendModes[] = {
-    {"To one group chat", "group"},
-    {"To each person separately", "individual"},
+    {QT_TRANSLATE_NOOP("GroupsTab", "To one group chat"), "group"},
+    {QT_TRANSLATE_NOOP("GroupsTab", "To each person separately"), "individual"},
 };
 
 QLabel *secondary(const QString &text) {
@@ -126,7 +126,8 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     m_sendMode = new QComboBox;
     m_sendMode->setObjectName(QStringLiteral("sendMode"));
     for (const auto &[shown, stored] : kSendModes)
-        m_sendMode->addItem(QString::fromUtf8(shown), QString::fromUtf8(stored));
+        m_sendMode->addItem(QCoreApplication::translate("GroupsTab", shown),
+                            QString::fromUtf8(stored));
     formLayout->addRow(QCoreApplication::translate("GroupsTab", "Messages go"), m_sendMode);
     auto *members = new QGroupBox(QCoreApplication::translate("GroupsTab", "Members"));
     auto *membersLayout = new QVBoxLayout(members);

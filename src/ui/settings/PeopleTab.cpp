@@ -82,7 +82,7 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_remove->setToolTip(QCoreApplication::translate("PeopleTab", "Remove"));
     m_remove->setAccessibleName(QCoreApplication::translate("PeopleTab", "Remove"));
     // Alt+I opens the menu, and a letter picks its item, as everywhere on the desktop.
-    auto *import = new QPushButton(QStringLiteral("&Import"));
+    auto *import = new QPushButton(QCoreApplication::translate("PeopleTab", "&Import"));
     import->setObjectName(QStringLiteral("importPeople"));
     import->setAccessibleName(QCoreApplication::translate("PeopleTab", "Import"));
     import->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -88,13 +88,13 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     readRow->addWidget(tryAgain);
     layout->insertLayout(0, readRow);
     const auto showReadProblem = [this, readProblem, tryAgain](const QString &problem) {
-        readProblem->setText(
-            problem.isEmpty()
-                ? QString()
-                : QCoreApplication::translate(
-                      "SettingsView", "Your settings could not be read: %1. Hailstand leaves the "
-                                      "file as it is. Put its permissions right, then try again.")
-                      .arg(problem));
+        readProblem->setText(problem.isEmpty()
+                                 ? QString()
+                                 : QCoreApplication::translate(
+                                       "SettingsView",
+                                       "Your settings could not be read: %1. Hailstand leaves the "
+                                       "file as it is. Put its permissions right, then try again.")
+                                       .arg(problem));
         readProblem->setAccessibleName(readProblem->text());
         readProblem->setVisible(!problem.isEmpty());
         tryAgain->setVisible(!problem.isEmpty());

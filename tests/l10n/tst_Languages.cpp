@@ -1,0 +1,155 @@
+#include "PagerFixture.h"
+#include "ShownTexts.h"
+#include "app/Translations.h"
+#include "core/config/CountText.h"
+#include "core/pager/TimeChoices.h"
+#include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/RecordingLoginItem.h"
+#include "ui/pager/PagerController.h"
+#include "ui/pager/PagerView.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/settings/SettingsWindowController.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeZone>
+
+// The pager and the settings window in German, French, Spanish and English: their words, a
+// plural, dates in each language's order, and no text cut off at the windows' usual sizes.
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+    Translations m_translations;
+
+    void use(const QString &language, const QLocale &locale) {
+        QCOMPARE(m_translations.install(locale), language);
+        QLocale::setDefault(locale);
+    }
+
+    static void languages() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("de") << "de" << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("fr") << "fr" << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
+        QTest::newRow("en") << "en" << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+
+private Q_SLOTS:
+    void cleanup() {
+        m_translations.uninstall();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // As gettext does: LANGUAGE is a list of preferences, unless the messages locale is C.
+    void wantedLanguages_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("C wins over LANGUAGE")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de:fr"} << QStringList{"en"} << "en";
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de"} << "de";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << QStringList{"es"}
+            << "es";
+        QTest::newRow("LANGUAGE list") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pt_BR:fr:de"}
+                                       << QStringList{"pt", "fr", "de"} << "fr";
+        QTest::newRow("English first") << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=en_GB:fr"}
+                                       << QStringList{"en", "fr"} << "en";
+        QTest::newRow("POSIX") << QStringList{"LANG=POSIX", "LANGUAGE=fr"} << QStringList{"en"}
+                               << "en";
+    }
+    void wantedLanguages() {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, taken);
+        QProcessEnvironment env;
+        for (const QString &pair : environment)
+            env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        const QStringList languages = Translations::wantedLanguages(env, QLocale::c());
+        QCOMPARE(languages, wanted);
+        QCOMPARE(m_translations.install(languages), taken);
+    }
+
+    void pagerAndSettings_data() { languages(); }
+    void pagerAndSettings() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        use(language, locale);
+        static const QHash<QString, QStringList> expected{
+            {"de",
+             {"1 Person", "2 Personen", "Allgemein", "Jetzt anrufen",
+              "Tippen, um Personen, Titel oder Notizen zu suchen"}},
+            {"fr",
+             {"1 personne", "2 personnes", "Général", "Appeler maintenant",
+              "Tapez pour chercher des personnes, des fonctions ou des notes"}},
+            {"es",
+             {"1 persona", "2 personas", "General", "Llamar ahora",
+              "Escriba para buscar personas, cargos o notas"}},
+            {"en",
+             {"1 person", "2 people", "General", "Call now",
+              "Type to search people, titles or notes"}},
+        };
+        const QStringList want = expected.value(language);
+        QCOMPARE(CountText::people(1), want[0]);
+        QCOMPARE(CountText::people(2), want[1]);
+        QCOMPARE(AppConfig::builtInActions().constFirst().label, want[3]);
+
+        PagerFixture f;
+        AppConfig cfg = PagerFixture::people(3);
+        ContactGroup team;
+        team.name = QStringLiteral("Team");
+        team.members = {QStringLiteral("p1@example.org"), QStringLiteral("p2@example.org")};
+        cfg.groups.append(team);
+        f.use(cfg);
+        PagerController pager(f.model, f.desktop);
+        pager.show();
+        QVERIFY(QTest::qWaitForWindowExposed(pager.view()));
+        QCOMPARE(pager.view()->findChild<QLineEdit *>()->placeholderText(), want[4]);
+        QStringList cut = ShownTexts::cutOff(pager.view());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        pager.hide();
+
+        RecordingLoginItem login;
+        FakeAddressBook addressBook;
+        SettingsWindowController window(f.settings, login, f.desktop, addressBook, QString());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.view()));
+        auto *tabs = window.view()->findChild<QTabWidget *>("settingsTabs");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(0), want[2]);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            cut = ShownTexts::cutOff(window.view());
+            QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(tab) + u'\n' + cut.join(u'\n')));
+        }
+    }
+
+    // The meeting's and the task's dates read as each language writes them.
+    void dates_data() {
+        languages();
+        QTest::addColumn<QString>("meeting");
+        QTest::addColumn<QString>("task");
+    }
+    void dates() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        use(language, locale);
+        static const QHash<QString, QStringList> expected{
+            {"de", {"Dienstag, 4. März, 09:00 \u00B7 30 Minuten", "Mittwoch, 5. März"}},
+            {"fr", {"mardi 4 mars, 09:00 \u00B7 30 minutes", "mercredi 5 mars"}},
+            {"es", {"martes, 4 mar, 9:00 \u00B7 30 minutos", "miércoles, 5 mar"}},
+            {"en", {"Tuesday 4 Mar, 9:00 AM \u00B7 30 minutes", "Wednesday 5 Mar"}},
+        };
+        const QDateTime now(QDate(2025, 3, 4), QTime(9, 0), QTimeZone::utc());
+        QCOMPARE(TimeChoices::meeting(now, 30, locale).constFirst().detail,
+                 expected.value(language)[0]);
+        QCOMPARE(TimeChoices::task(now, locale).constFirst().detail, expected.value(language)[1]);
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_Languages.moc"

@@ -605,6 +605,14 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     </message>
 </context>
 <context>
+    <name>NotesStore</name>
+    <message>
+        <source>ddd d MMM yyyy, h:mm AP</source>
+        <comment>heading of a new notes entry: format of QLocale::toString</comment>
+        <translation>ddd, d. MMM yyyy, HH:mm</translation>
+    </message>
+</context>
+<context>
     <name>NotesView</name>
     <message>
         <source>Notes on %1</source>

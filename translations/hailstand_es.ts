@@ -605,6 +605,14 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     </message>
 </context>
 <context>
+    <name>NotesStore</name>
+    <message>
+        <source>ddd d MMM yyyy, h:mm AP</source>
+        <comment>heading of a new notes entry: format of QLocale::toString</comment>
+        <translation>ddd, d MMM yyyy, H:mm</translation>
+    </message>
+</context>
+<context>
     <name>NotesView</name>
     <message>
         <source>Notes on %1</source>

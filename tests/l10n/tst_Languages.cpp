@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeZone>
@@ -125,6 +126,15 @@ private Q_SLOTS:
             tabs->setCurrentIndex(tab);
             cut = ShownTexts::cutOff(window.view());
             QVERIFY2(cut.isEmpty(), qPrintable(tabs->tabText(tab) + u'\n' + cut.join(u'\n')));
+        }
+        // Each item of the import menu keeps a key of its own.
+        auto *import = window.view()->findChild<QMenu *>("importMenu");
+        QVERIFY(import);
+        QSet<QKeySequence> keys;
+        for (const QAction *action : import->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
         }
     }
 

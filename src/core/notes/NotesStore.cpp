@@ -220,6 +220,9 @@ SaveResult NotesStore::writeOnce() {
 
 QString NotesStore::stamp() const {
     return QStringLiteral("\u2014 ") +
-           m_locale.toString(m_clock.now(), QStringLiteral("ddd d MMM yyyy, h:mm AP")) +
+           m_locale.toString(m_clock.now(),
+                             QCoreApplication::translate("NotesStore", "ddd d MMM yyyy, h:mm AP",
+                                                         "heading of a new notes entry: format of "
+                                                         "QLocale::toString")) +
            QStringLiteral(" \u2014");
 }

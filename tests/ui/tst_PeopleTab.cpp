@@ -1,3 +1,4 @@
+#include "ModelTesters.h"
 #include "PagerFixture.h"
 #include "TestFiles.h"
 #include "platform/fake/FakeAddressBook.h"
@@ -29,6 +30,7 @@ class TestPeopleTab : public QObject {
     RecordingLoginItem login;
     FakeAddressBook book;
     std::unique_ptr<SettingsWindowController> window;
+    ModelTesters models;
     QList<PeopleTab::FileRequest> fileRequests;
     QString chosenFile;
 
@@ -58,6 +60,7 @@ class TestPeopleTab : public QObject {
     void open() {
         window->show(SettingsView::Tab::People);
         QVERIFY(QTest::qWaitForWindowExposed(window->view()));
+        models.watch(list()->model());
         tab()->setFileChooser([this](QWidget *, const PeopleTab::FileRequest &request) {
             fileRequests << request;
             return chosenFile;
@@ -83,6 +86,7 @@ private Q_SLOTS:
                                                             QString());
     }
     void cleanup() {
+        models.clear();
         window.reset();
         f.reset();
     }
@@ -338,6 +342,7 @@ private Q_SLOTS:
         tab()->importFromAddressBook();
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         QCOMPARE(picker->size(), QSize(480, 460));
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
@@ -401,6 +406,7 @@ private Q_SLOTS:
         ContactsPicker *picker = tab()->picker();
         QVERIFY(QTest::qWaitForWindowActive(picker));
         auto *rows = picker->findChild<QListView *>("pickerList");
+        models.watch(rows->model());
         QTRY_VERIFY(rows->isVisible());
         auto *search = picker->findChild<QLineEdit *>("pickerSearch");
         auto *box = picker->findChild<QCheckBox *>("pickerSelectAll");
@@ -440,6 +446,7 @@ private Q_SLOTS:
         ContactsPicker *picker = tab()->picker();
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         auto *rows = picker->findChild<QListView *>("pickerList");
+        models.watch(rows->model());
         QTRY_VERIFY(rows->isVisible());
         auto *search = picker->findChild<QLineEdit *>("pickerSearch");
         QTest::keyClick(search, Qt::Key_Return);
@@ -478,6 +485,7 @@ private Q_SLOTS:
         tab()->importFromAddressBook();
         ContactsPicker *picker = tab()->picker();
         auto *text = picker->findChild<QLabel *>("pickerStatus");
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         QVERIFY(text->isVisible());
         QCOMPARE(text->text(), QStringLiteral("Loading your contacts\u2026"));
@@ -513,6 +521,7 @@ private Q_SLOTS:
         QVERIFY(fileRequests[0].filter.contains("*.vcf"));
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
                  QStringLiteral("Add people from team.vcf"));
         auto *rows = picker->findChild<QListView *>("pickerList");
@@ -560,6 +569,7 @@ private Q_SLOTS:
         QVERIFY(fileRequests[0].filter.contains("*.csv"));
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
                  QStringLiteral("Add people from team.csv"));
         auto *rows = picker->findChild<QListView *>("pickerList");

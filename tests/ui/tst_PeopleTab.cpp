@@ -1,5 +1,6 @@
 #include "ModelTesters.h"
 #include "PagerFixture.h"
+#include "PostedEvents.h"
 #include "TestFiles.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
@@ -505,7 +506,7 @@ private Q_SLOTS:
         tab()->picker()->reject();
         QTRY_VERIFY(!tab()->picker());
         book.finish();
-        QTest::qWait(20);
+        QVERIFY(handlePostedEvents()); // a late answer is delivered from the event loop
         QCOMPARE(people().size(), 0);
     }
 

@@ -30,6 +30,8 @@ public:
 
     int returnPresses = 0;
     int returnReleases = 0;
+    // Releases of any other key: a key sent after the Return keys arrives after them.
+    int otherReleases = 0;
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -42,6 +44,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override {
         if (event->key() == Qt::Key_Return)
             ++returnReleases;
+        else
+            ++otherReleases;
     }
 };
 
@@ -85,7 +89,9 @@ private Q_SLOTS:
 
         m_desktop->pressReturn();
         QTRY_COMPARE(probe.returnReleases, 1);
-        QTest::qWait(300);
+        // A second Return would have come before a key sent after it.
+        QCOMPARE(XvfbServer::xdotool({"key", "x"}), 0);
+        QTRY_COMPARE(probe.otherReleases, 1);
         QCOMPARE(probe.returnPresses, 1);
         QCOMPARE(probe.returnReleases, 1);
     }

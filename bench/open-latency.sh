@@ -286,6 +286,8 @@ run_for() {
     print_memory "after ten openings"
     if [ "$count" -gt 0 ]; then
         run_bench --label "settings unchanged" --warmup 5 --rounds 30
+        # As users open it: after a pause long enough for the idle trim (10 s) to have run.
+        run_bench --label "unchanged, after 12 s idle" --warmup 0 --rounds 5 --pause-ms 12000
         run_bench --label "changed without effect" --warmup 3 --rounds 30 --rewrite "$settings"
         run_bench --label "real edit (name)" --warmup 3 --rounds 30 --rewrite "$settings" \
             --edit name
@@ -294,7 +296,7 @@ run_for() {
         run_bench --label "real edit 1 s ahead" --warmup 3 --rounds 20 --rewrite "$settings" \
             --edit name --ahead-ms 1000
         sleep 11
-        print_memory "after $((10 + 35 + 33 * 3 + 23)) openings"
+        print_memory "after $((10 + 35 + 5 + 33 * 3 + 23)) openings"
     fi
     stop "$program"
     unset 'pids[${#pids[@]}-1]'

@@ -6,6 +6,7 @@
 #include "core/modules/ModuleAddressBookReader.h"
 #include "core/modules/ModuleHttpSession.h"
 #include "core/modules/ThreadedAddressBook.h"
+#include "platform/gnome/GnomeCustomShortcut.h"
 #include "platform/portal/PortalHotkey.h"
 #include "platform/x11/LinuxDesktop.h"
 #include "platform/x11/X11Hotkey.h"
@@ -21,14 +22,24 @@ bool isWaylandSession() {
            qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
 }
 
+bool isGnomeSession() {
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+}
+
 PlatformBackends createPlatformBackends() {
     PlatformBackends backends;
     backends.desktop = std::make_unique<LinuxDesktop>();
     // On Wayland a program cannot grab keys (and an X11 grab through XWayland only sees keys
     // while an XWayland window has the focus): ask the desktop through its portal, where it
     // offers one.
+    // GNOME before 48 has no shortcut portal, but runs commands bound in its own keyboard
+    // settings.
     if (isWaylandSession() && PortalHotkey::portalVersion() >= 1)
         backends.hotkey = std::make_unique<PortalHotkey>(QGuiApplication::desktopFileName());
+    else if (isWaylandSession() && isGnomeSession() && GnomeCustomShortcut::isAvailable())
+        backends.hotkey =
+            std::make_unique<GnomeCustomShortcut>(QCoreApplication::applicationFilePath());
     else
         backends.hotkey = std::make_unique<X11Hotkey>();
     backends.loginItem = std::make_unique<XdgAutostart>();

@@ -26,6 +26,9 @@ PlatformBackends createPlatformBackends();
 // XWayland).
 bool isWaylandSession();
 
+// Whether the desktop is GNOME (XDG_CURRENT_DESKTOP names it, as in "ubuntu:GNOME").
+bool isGnomeSession();
+
 // Whether an X server answers on the display (e.g. ":0"); tried before Qt connects, which
 // would end the process on failure.
 bool x11DisplayReachable(const QString &display);

@@ -1,5 +1,6 @@
 # Linux desktop backends: X11 through xcb (global shortcut, synthetic keys, active window),
-# the desktop portal over D-Bus (the global shortcut on Wayland), GIO for link handlers, XDG
+# the desktop portal over D-Bus (the global shortcut on Wayland), GNOME's custom shortcuts
+# through GSettings (where GNOME's portal has no shortcuts), GIO for link handlers, XDG
 # autostart for the login item, Evolution Data Server for the address book.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HAILSTAND_XCB REQUIRED IMPORTED_TARGET xcb xcb-xtest)
@@ -9,6 +10,7 @@ file(GLOB linux_sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/x11/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/x11/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/xdg/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/xdg/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/portal/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/portal/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/gnome/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/gnome/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/PlatformBackends.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PlatformBackends.h)
 include(${CMAKE_CURRENT_SOURCE_DIR}/eds/eds.cmake)
 

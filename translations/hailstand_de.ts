@@ -665,6 +665,11 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
+    <message>
+        <source>Quick meeting</source>
+        <comment>the subject a meeting gets unless one is typed</comment>
+        <translation>Kurze Besprechung</translation>
+    </message>
 </context>
 <context>
     <name>PagerModelActions</name>

@@ -665,6 +665,11 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
+    <message>
+        <source>Quick meeting</source>
+        <comment>the subject a meeting gets unless one is typed</comment>
+        <translation>Reunión rápida</translation>
+    </message>
 </context>
 <context>
     <name>PagerModelActions</name>

@@ -665,6 +665,11 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
+    <message>
+        <source>Quick meeting</source>
+        <comment>the subject a meeting gets unless one is typed</comment>
+        <translation>Réunion rapide</translation>
+    </message>
 </context>
 <context>
     <name>PagerModelActions</name>

@@ -8,6 +8,7 @@
 #include "core/pager/Stage.h"
 #include "core/pager/Target.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <optional>
@@ -27,7 +28,8 @@ class Teams;
 class PagerModel : public QObject {
     Q_OBJECT
 public:
-    static inline const QString defaultMeetingSubject = QStringLiteral("Quick meeting");
+    // The subject a meeting gets unless one is typed, in the user's language.
+    static QString defaultMeetingSubject();
     // How far Page Up and Page Down move the highlight: about one list's height of rows.
     static constexpr qint64 pageRows = 8;
 

@@ -20,6 +20,11 @@ constexpr qint64 kIndividualSpacingMs = 1500;
 
 } // namespace
 
+QString PagerModel::defaultMeetingSubject() {
+    return QCoreApplication::translate("PagerModel", "Quick meeting",
+                                       "the subject a meeting gets unless one is typed");
+}
+
 void PagerModel::activate(qint64 index) {
     if (index < 0)
         return;
@@ -47,7 +52,8 @@ void PagerModel::activate(qint64 index) {
         const QList<Choice> list = meetingChoices();
         if (index >= list.size() || !list[index].date)
             return;
-        const QString subject = trimHorizontal(m_input).isEmpty() ? defaultMeetingSubject : m_input;
+        const QString subject =
+            trimHorizontal(m_input).isEmpty() ? defaultMeetingSubject() : m_input;
         m_teams.meeting(m_cfg, people(stage.target()), subject, *list[index].date,
                         m_cfg.meetingMinutes);
         close();
@@ -111,7 +117,7 @@ void PagerModel::run(const PagerAction &action, const Target &target) {
         setStage(Stage::compose(target, action));
         return;
     case ActionType::Meeting:
-        setInput(defaultMeetingSubject);
+        setInput(defaultMeetingSubject());
         setStage(Stage::meeting(target));
         return;
     case ActionType::Task:

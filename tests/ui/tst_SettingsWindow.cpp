@@ -501,7 +501,7 @@ private Q_SLOTS:
         QList<ContactGroup> groups;
         for (const QString &name : existing)
             groups.append(ContactGroup{name, {}, {}, {}, {}, {}});
-        QCOMPARE(GroupsTab::newGroupName(groups), expected);
+        QCOMPARE(SettingsModel::newGroupName(groups), expected);
     }
 
     void addingNamingAndRemovingGroups() {

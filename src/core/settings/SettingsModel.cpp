@@ -1,9 +1,14 @@
 #include "core/settings/SettingsModel.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/contacts/ContactCandidates.h"
+#include "core/pager/ActionType.h"
 #include "core/ports/Desktop.h"
 #include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsWriter.h"
+
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +22,22 @@ std::optional<qint64> moveWithin(AppConfig &cfg, QList<T> AppConfig::*member, qi
         return std::nullopt;
     list.move(i, to);
     return to;
+}
+
+// What an edit of a person typed into, as the key that joins the keys typed on into one step;
+// empty when it changed more than text.
+QString typedFields(qint64 i, const Contact &before, const Contact &after) {
+    if (before.hideDefaults != after.hideDefaults || before.external != after.external ||
+        before.extraActions != after.extraActions)
+        return QString();
+    QString key = QStringLiteral("person/") + QString::number(i) + u'/';
+    if (before.name != after.name)
+        key += QStringLiteral("name,");
+    if (before.email != after.email)
+        key += QStringLiteral("email,");
+    if (before.note != after.note || before.info != after.info)
+        key += QStringLiteral("about,");
+    return key;
 }
 
 } // namespace
@@ -42,6 +63,14 @@ SettingsModel::SettingsModel(const ConfigStore &store, SettingsWriter &writer, D
 
 void SettingsModel::take(const AppConfig &cfg, const FileVersion &version, const QString &failure) {
     m_clearedAddress.reset();
+    // The steps were taken on the configuration held: on another one they would undo the
+    // file's change, not the user's.
+    if (!(cfg == m_cfg) || !failure.isEmpty()) {
+        const bool had = m_history.canUndo() || m_history.canRedo();
+        m_history.clear();
+        if (had)
+            Q_EMIT historyChanged();
+    }
     m_cfg = cfg;
     m_base = version;
     if (failure != m_readProblem) {
@@ -57,21 +86,52 @@ void SettingsModel::setSaveProblem(const QString &problem) {
     Q_EMIT saveProblemChanged(problem);
 }
 
-void SettingsModel::setCfg(AppConfig cfg) {
-    m_clearedAddress.reset(); // the lists may have moved: the remembered index means nothing now
-    commit(std::move(cfg));
-}
-
-void SettingsModel::commit(AppConfig cfg) {
+bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step) {
     if (!m_readProblem.isEmpty()) {
         // What is held is not the user's: a change to it must not reach the file.
         setSaveProblem(m_readProblem + QStringLiteral("; it was left as it is"));
-        return;
+        return false;
     }
+    if (step == Step::New)
+        m_history.record(m_cfg, mergeKey);
     m_cfg = std::move(cfg);
     m_store.adopt(m_cfg); // the pager's next reading of the file shares these records
     m_writer.save(m_cfg, m_base);
     Q_EMIT cfgChanged();
+    if (step == Step::New)
+        Q_EMIT historyChanged();
+    return true;
+}
+
+void SettingsModel::goTo(const AppConfig &cfg) {
+    m_clearedAddress.reset(); // the lists may have moved: the remembered index means nothing now
+    const bool hotkeyMoved = cfg.hotkey != m_cfg.hotkey;
+    commit(cfg, QString(), Step::Unrecorded);
+    Q_EMIT historyChanged();
+    if (hotkeyMoved)
+        Q_EMIT hotkeyChanged(m_cfg.hotkey);
+}
+
+bool SettingsModel::canUndo() const {
+    return m_readProblem.isEmpty() && m_history.canUndo();
+}
+
+bool SettingsModel::canRedo() const {
+    return m_readProblem.isEmpty() && m_history.canRedo();
+}
+
+bool SettingsModel::undo() {
+    if (!canUndo())
+        return false;
+    goTo(*m_history.undo(m_cfg));
+    return true;
+}
+
+bool SettingsModel::redo() {
+    if (!canRedo())
+        return false;
+    goTo(*m_history.redo(m_cfg));
+    return true;
 }
 
 void SettingsModel::setKeyboardAllowed(bool allowed) {
@@ -106,6 +166,7 @@ void SettingsModel::setContact(qint64 i, const Contact &person) {
     if (oldEmail.isEmpty() && m_clearedAddress && m_clearedAddress->first == i)
         oldEmail = m_clearedAddress->second;
     m_clearedAddress.reset();
+    const QString key = typedFields(i, m_cfg.contacts.at(i), person);
     if (person.email.isEmpty() && !oldEmail.isEmpty()) {
         m_clearedAddress = std::make_pair(i, oldEmail);
     } else if (!oldEmail.isEmpty() && oldEmail.compare(person.email, Qt::CaseInsensitive) != 0) {
@@ -118,7 +179,73 @@ void SettingsModel::setContact(qint64 i, const Contact &person) {
             }
         }
     }
+    commit(std::move(next), key);
+}
+
+qint64 SettingsModel::addPerson() {
+    // A blank person is waiting already: they are taken instead of making another.
+    if (const auto blank = PeopleEdits::firstWithoutAddress(m_cfg))
+        return *blank;
+    AppConfig next = m_cfg;
+    const qint64 added = PeopleEdits::addPerson(next);
     commit(std::move(next));
+    return added;
+}
+
+bool SettingsModel::removePerson(qint64 i) {
+    AppConfig next = m_cfg;
+    if (!PeopleEdits::removePerson(next, i))
+        return false;
+    const QString name = m_cfg.contacts.at(i).name;
+    m_clearedAddress.reset();
+    if (!commit(std::move(next)))
+        return false;
+    Q_EMIT removed(Removal::Person, name, 1);
+    return true;
+}
+
+std::optional<qint64> SettingsModel::movePerson(qint64 i, qint64 by) {
+    AppConfig next = m_cfg;
+    const std::optional<qint64> to = moveWithin(next, &AppConfig::contacts, i, by);
+    if (to) {
+        m_clearedAddress.reset();
+        commit(std::move(next));
+    }
+    return to;
+}
+
+bool SettingsModel::movePeople(const QList<qint64> &rows, qint64 destination) {
+    AppConfig next = m_cfg;
+    if (!PeopleEdits::movePeople(next, rows, destination))
+        return false;
+    m_clearedAddress.reset();
+    return commit(std::move(next));
+}
+
+qint64 SettingsModel::importPeople(const QList<Contact> &people) {
+    QSet<QString> known = ContactCandidates::addressesOf(m_cfg.contacts);
+    AppConfig next = m_cfg;
+    qint64 added = 0;
+    for (const Contact &person : people) {
+        const QString id = person.id();
+        if (!id.isEmpty() && known.contains(id))
+            continue;
+        known.insert(id);
+        next.contacts.append(person);
+        ++added;
+    }
+    if (added == 0 || !commit(std::move(next)))
+        return 0;
+    return added;
+}
+
+std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QString &path) {
+    AppConfig next = m_cfg;
+    const std::optional<WindowsImport::Counts> counts =
+        WindowsImport::importWindowsFile(path, next);
+    if (counts && (counts->people > 0 || counts->groups > 0))
+        commit(std::move(next));
+    return counts;
 }
 
 ContactGroup SettingsModel::group(qint64 i) const {
@@ -128,52 +255,229 @@ ContactGroup SettingsModel::group(qint64 i) const {
     return m_cfg.groups.at(i);
 }
 
-void SettingsModel::setGroup(qint64 i, const ContactGroup &group) {
-    if (i < 0 || i >= m_cfg.groups.size())
+QString SettingsModel::newGroupName(const QList<ContactGroup> &groups) {
+    for (qint64 n = 1;; ++n) {
+        const QString name = QStringLiteral("New group ") + QString::number(n);
+        const bool taken = std::any_of(groups.cbegin(), groups.cend(),
+                                       [&](const ContactGroup &g) { return g.name == name; });
+        if (!taken)
+            return name;
+    }
+}
+
+qint64 SettingsModel::addGroup() {
+    AppConfig next = m_cfg;
+    ContactGroup group;
+    group.name = newGroupName(next.groups);
+    group.sendMode = QStringLiteral("group");
+    next.groups.append(group);
+    const qint64 added = next.groups.size() - 1;
+    commit(std::move(next));
+    return added;
+}
+
+void SettingsModel::renameGroup(qint64 i, const QString &name) {
+    if (i < 0 || i >= m_cfg.groups.size() || m_cfg.groups.at(i).name == name)
         return;
     AppConfig next = m_cfg;
-    next.groups[i] = group;
-    setCfg(std::move(next));
+    next.groups[i].name = name;
+    commit(std::move(next),
+           QStringLiteral("group/") + QString::number(i) + QStringLiteral("/name"));
 }
 
-bool SettingsModel::removePerson(qint64 i) {
+void SettingsModel::setGroupSendMode(qint64 i, const QString &mode) {
+    if (i < 0 || i >= m_cfg.groups.size() || m_cfg.groups.at(i).sendMode == mode)
+        return;
     AppConfig next = m_cfg;
-    if (!PeopleEdits::removePerson(next, i))
-        return false;
-    setCfg(std::move(next));
-    return true;
+    next.groups[i].sendMode = mode;
+    commit(std::move(next));
 }
 
-std::optional<qint64> SettingsModel::movePerson(qint64 i, qint64 by) {
+void SettingsModel::setMember(qint64 i, const QString &email, bool member) {
+    if (i < 0 || i >= m_cfg.groups.size() || email.isEmpty())
+        return;
     AppConfig next = m_cfg;
-    const std::optional<qint64> to = moveWithin(next, &AppConfig::contacts, i, by);
-    if (to)
-        setCfg(std::move(next));
-    return to;
+    QStringList &members = next.groups[i].members;
+    members.removeIf([&](const QString &m) { return m.compare(email, Qt::CaseInsensitive) == 0; });
+    if (member)
+        members.append(email);
+    if (members != m_cfg.groups.at(i).members)
+        commit(std::move(next));
 }
 
 bool SettingsModel::removeGroup(qint64 i) {
     if (i < 0 || i >= m_cfg.groups.size())
         return false;
     AppConfig next = m_cfg;
-    next.groups.removeAt(i);
-    setCfg(std::move(next));
+    const QString name = next.groups.takeAt(i).name;
+    if (!commit(std::move(next)))
+        return false;
+    Q_EMIT removed(Removal::Group, name, 1);
     return true;
+}
+
+qint64 SettingsModel::addMessage() {
+    AppConfig next = m_cfg;
+    next.defaultActions.append(PagerAction::make(QStringLiteral("New message"),
+                                                 QStringLiteral("message"),
+                                                 QStringLiteral("Hi {firstName}, "), true));
+    commit(std::move(next));
+    return m_cfg.defaultActions.size() - 1;
+}
+
+qint64 SettingsModel::addUrgentMessage() {
+    AppConfig next = m_cfg;
+    next.defaultActions.append(PagerAction::make(QStringLiteral("Urgent"), QStringLiteral("urgent"),
+                                                 QStringLiteral("{firstName}, "), true));
+    commit(std::move(next));
+    return m_cfg.defaultActions.size() - 1;
+}
+
+template <typename Change>
+void SettingsModel::editAction(const QUuid &id, const QString &field, Change change) {
+    AppConfig next = m_cfg;
+    for (PagerAction &action : next.defaultActions) {
+        if (action.id != id)
+            continue;
+        const PagerAction before = action;
+        change(action);
+        if (action == before)
+            return;
+        commit(std::move(next), field.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("action/") + id.toString() + u'/' + field);
+        return;
+    }
+}
+
+void SettingsModel::setActionEnabled(const QUuid &id, bool enabled) {
+    editAction(id, QString(), [enabled](PagerAction &a) { a.enabled = enabled; });
+}
+
+void SettingsModel::setActionLabel(const QUuid &id, const QString &label) {
+    editAction(id, QStringLiteral("label"), [&label](PagerAction &a) { a.label = label; });
+}
+
+void SettingsModel::setActionText(const QUuid &id, const QString &text) {
+    editAction(id, QStringLiteral("text"), [&text](PagerAction &a) { a.text = text; });
 }
 
 std::optional<qint64> SettingsModel::moveAction(qint64 i, qint64 by) {
     AppConfig next = m_cfg;
     const std::optional<qint64> to = moveWithin(next, &AppConfig::defaultActions, i, by);
     if (to)
-        setCfg(std::move(next));
+        commit(std::move(next));
     return to;
+}
+
+bool SettingsModel::moveActions(qint64 first, qint64 count, qint64 to) {
+    QList<PagerAction> actions = m_cfg.defaultActions;
+    if (first < 0 || count <= 0 || first + count > actions.size() || to < 0 ||
+        to > actions.size() || (to >= first && to <= first + count))
+        return false;
+    const QList<PagerAction> moved = actions.mid(first, count);
+    actions.remove(first, count);
+    const qint64 at = to > first ? to - count : to;
+    for (qint64 i = 0; i < count; ++i)
+        actions.insert(at + i, moved[i]);
+    AppConfig next = m_cfg;
+    next.defaultActions = actions;
+    return commit(std::move(next));
+}
+
+bool SettingsModel::orderActions(const QList<QUuid> &ids) {
+    const QList<PagerAction> &actions = m_cfg.defaultActions;
+    QList<PagerAction> ordered;
+    ordered.reserve(actions.size());
+    for (const QUuid &id : ids) {
+        const auto found = std::find_if(actions.cbegin(), actions.cend(),
+                                        [&](const PagerAction &a) { return a.id == id; });
+        if (found == actions.cend() || ordered.contains(*found))
+            return false;
+        ordered.append(*found);
+    }
+    if (ordered.size() != actions.size() || ordered == actions)
+        return false;
+    AppConfig next = m_cfg;
+    next.defaultActions = ordered;
+    return commit(std::move(next));
+}
+
+bool SettingsModel::removeActions(const QList<qint64> &indexes) {
+    QList<qint64> rows = indexes;
+    std::sort(rows.begin(), rows.end(), std::greater<qint64>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    AppConfig next = m_cfg;
+    QString name;
+    qint64 count = 0;
+    for (qint64 row : rows) {
+        if (row < 0 || row >= next.defaultActions.size())
+            continue;
+        name = next.defaultActions.takeAt(row).label;
+        ++count;
+    }
+    if (count == 0 || !commit(std::move(next)))
+        return false;
+    Q_EMIT removed(Removal::Messages, count == 1 ? name : QString(), count);
+    return true;
+}
+
+void SettingsModel::restoreDefaultActions() {
+    if (m_cfg.defaultActions == AppConfig::builtInActions())
+        return;
+    AppConfig next = m_cfg;
+    next.defaultActions = AppConfig::builtInActions();
+    if (commit(std::move(next)))
+        Q_EMIT removed(Removal::DefaultsRestored, QString(), 0);
+}
+
+bool SettingsModel::hasMessageText(const QString &type) {
+    return isTemplate(actionType(type));
+}
+
+void SettingsModel::setMyName(const QString &name) {
+    if (name == m_cfg.myName)
+        return;
+    AppConfig next = m_cfg;
+    next.myName = name;
+    commit(std::move(next), QStringLiteral("myName"));
+}
+
+void SettingsModel::setAutoSend(bool on) {
+    if (on == m_cfg.autoSend)
+        return;
+    AppConfig next = m_cfg;
+    next.autoSend = on;
+    commit(std::move(next));
+}
+
+void SettingsModel::setLinkScheme(const QString &scheme) {
+    if (scheme == m_cfg.linkScheme)
+        return;
+    AppConfig next = m_cfg;
+    next.linkScheme = scheme;
+    commit(std::move(next));
+}
+
+void SettingsModel::setMeetingMinutes(qint64 minutes) {
+    if (minutes == m_cfg.meetingMinutes)
+        return;
+    AppConfig next = m_cfg;
+    next.meetingMinutes = minutes;
+    commit(std::move(next), QStringLiteral("meetingMinutes"));
 }
 
 void SettingsModel::chooseHotkey(const QString &shortcut) {
     AppConfig next = m_cfg;
     next.hotkey = shortcut;
-    setCfg(std::move(next));
-    Q_EMIT hotkeyChanged(shortcut);
+    if (commit(std::move(next)))
+        Q_EMIT hotkeyChanged(shortcut);
+}
+
+void SettingsModel::completeSetup() {
+    AppConfig next = m_cfg;
+    next.setupComplete = true;
+    commit(std::move(next), QString(), Step::Unrecorded);
 }
 
 void SettingsModel::reload() {

@@ -1,5 +1,6 @@
 #include "PagerFixture.h"
 #include "TestFiles.h"
+#include "core/settings/GroupEdits.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
 #include "ui/PlatformWords.h"
@@ -501,7 +502,7 @@ private Q_SLOTS:
         QList<ContactGroup> groups;
         for (const QString &name : existing)
             groups.append(ContactGroup{name, {}, {}, {}, {}, {}});
-        QCOMPARE(SettingsModel::newGroupName(groups), expected);
+        QCOMPARE(GroupEdits::newGroupName(groups), expected);
     }
 
     void addingNamingAndRemovingGroups() {

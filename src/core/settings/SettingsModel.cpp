@@ -1,13 +1,12 @@
 #include "core/settings/SettingsModel.h"
 
 #include "core/config/ConfigStore.h"
-#include "core/contacts/ContactCandidates.h"
-#include "core/pager/ActionType.h"
 #include "core/ports/Desktop.h"
+#include "core/settings/ActionEdits.h"
+#include "core/settings/GroupEdits.h"
 #include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsWriter.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -223,20 +222,9 @@ bool SettingsModel::movePeople(const QList<qint64> &rows, qint64 destination) {
 }
 
 qint64 SettingsModel::importPeople(const QList<Contact> &people) {
-    QSet<QString> known = ContactCandidates::addressesOf(m_cfg.contacts);
     AppConfig next = m_cfg;
-    qint64 added = 0;
-    for (const Contact &person : people) {
-        const QString id = person.id();
-        if (!id.isEmpty() && known.contains(id))
-            continue;
-        known.insert(id);
-        next.contacts.append(person);
-        ++added;
-    }
-    if (added == 0 || !commit(std::move(next)))
-        return 0;
-    return added;
+    const qint64 added = PeopleEdits::appendNew(next, people);
+    return added > 0 && commit(std::move(next)) ? added : 0;
 }
 
 std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QString &path) {
@@ -255,25 +243,11 @@ ContactGroup SettingsModel::group(qint64 i) const {
     return m_cfg.groups.at(i);
 }
 
-QString SettingsModel::newGroupName(const QList<ContactGroup> &groups) {
-    for (qint64 n = 1;; ++n) {
-        const QString name = QStringLiteral("New group ") + QString::number(n);
-        const bool taken = std::any_of(groups.cbegin(), groups.cend(),
-                                       [&](const ContactGroup &g) { return g.name == name; });
-        if (!taken)
-            return name;
-    }
-}
-
 qint64 SettingsModel::addGroup() {
     AppConfig next = m_cfg;
-    ContactGroup group;
-    group.name = newGroupName(next.groups);
-    group.sendMode = QStringLiteral("group");
-    next.groups.append(group);
-    const qint64 added = next.groups.size() - 1;
+    next.groups.append(GroupEdits::newGroup(next.groups));
     commit(std::move(next));
-    return added;
+    return m_cfg.groups.size() - 1;
 }
 
 void SettingsModel::renameGroup(qint64 i, const QString &name) {
@@ -294,14 +268,10 @@ void SettingsModel::setGroupSendMode(qint64 i, const QString &mode) {
 }
 
 void SettingsModel::setMember(qint64 i, const QString &email, bool member) {
-    if (i < 0 || i >= m_cfg.groups.size() || email.isEmpty())
+    if (i < 0 || i >= m_cfg.groups.size())
         return;
     AppConfig next = m_cfg;
-    QStringList &members = next.groups[i].members;
-    members.removeIf([&](const QString &m) { return m.compare(email, Qt::CaseInsensitive) == 0; });
-    if (member)
-        members.append(email);
-    if (members != m_cfg.groups.at(i).members)
+    if (GroupEdits::setMember(next.groups[i], email, member))
         commit(std::move(next));
 }
 
@@ -318,17 +288,14 @@ bool SettingsModel::removeGroup(qint64 i) {
 
 qint64 SettingsModel::addMessage() {
     AppConfig next = m_cfg;
-    next.defaultActions.append(PagerAction::make(QStringLiteral("New message"),
-                                                 QStringLiteral("message"),
-                                                 QStringLiteral("Hi {firstName}, "), true));
+    next.defaultActions.append(ActionEdits::newMessage());
     commit(std::move(next));
     return m_cfg.defaultActions.size() - 1;
 }
 
 qint64 SettingsModel::addUrgentMessage() {
     AppConfig next = m_cfg;
-    next.defaultActions.append(PagerAction::make(QStringLiteral("Urgent"), QStringLiteral("urgent"),
-                                                 QStringLiteral("{firstName}, "), true));
+    next.defaultActions.append(ActionEdits::newUrgentMessage());
     commit(std::move(next));
     return m_cfg.defaultActions.size() - 1;
 }
@@ -371,54 +338,22 @@ std::optional<qint64> SettingsModel::moveAction(qint64 i, qint64 by) {
 }
 
 bool SettingsModel::moveActions(qint64 first, qint64 count, qint64 to) {
-    QList<PagerAction> actions = m_cfg.defaultActions;
-    if (first < 0 || count <= 0 || first + count > actions.size() || to < 0 ||
-        to > actions.size() || (to >= first && to <= first + count))
-        return false;
-    const QList<PagerAction> moved = actions.mid(first, count);
-    actions.remove(first, count);
-    const qint64 at = to > first ? to - count : to;
-    for (qint64 i = 0; i < count; ++i)
-        actions.insert(at + i, moved[i]);
     AppConfig next = m_cfg;
-    next.defaultActions = actions;
-    return commit(std::move(next));
+    return ActionEdits::move(next.defaultActions, first, count, to) && commit(std::move(next));
 }
 
 bool SettingsModel::orderActions(const QList<QUuid> &ids) {
-    const QList<PagerAction> &actions = m_cfg.defaultActions;
-    QList<PagerAction> ordered;
-    ordered.reserve(actions.size());
-    for (const QUuid &id : ids) {
-        const auto found = std::find_if(actions.cbegin(), actions.cend(),
-                                        [&](const PagerAction &a) { return a.id == id; });
-        if (found == actions.cend() || ordered.contains(*found))
-            return false;
-        ordered.append(*found);
-    }
-    if (ordered.size() != actions.size() || ordered == actions)
-        return false;
     AppConfig next = m_cfg;
-    next.defaultActions = ordered;
-    return commit(std::move(next));
+    return ActionEdits::order(next.defaultActions, ids) && commit(std::move(next));
 }
 
 bool SettingsModel::removeActions(const QList<qint64> &indexes) {
-    QList<qint64> rows = indexes;
-    std::sort(rows.begin(), rows.end(), std::greater<qint64>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     AppConfig next = m_cfg;
-    QString name;
-    qint64 count = 0;
-    for (qint64 row : rows) {
-        if (row < 0 || row >= next.defaultActions.size())
-            continue;
-        name = next.defaultActions.takeAt(row).label;
-        ++count;
-    }
-    if (count == 0 || !commit(std::move(next)))
+    const QList<PagerAction> gone = ActionEdits::remove(next.defaultActions, indexes);
+    if (gone.isEmpty() || !commit(std::move(next)))
         return false;
-    Q_EMIT removed(Removal::Messages, count == 1 ? name : QString(), count);
+    Q_EMIT removed(Removal::Messages, gone.size() == 1 ? gone.first().label : QString(),
+                   gone.size());
     return true;
 }
 
@@ -431,40 +366,29 @@ void SettingsModel::restoreDefaultActions() {
         Q_EMIT removed(Removal::DefaultsRestored, QString(), 0);
 }
 
-bool SettingsModel::hasMessageText(const QString &type) {
-    return isTemplate(actionType(type));
+template <typename T>
+void SettingsModel::setSetting(T AppConfig::*setting, const T &value, const QString &mergeKey) {
+    if (m_cfg.*setting == value)
+        return;
+    AppConfig next = m_cfg;
+    next.*setting = value;
+    commit(std::move(next), mergeKey);
 }
 
 void SettingsModel::setMyName(const QString &name) {
-    if (name == m_cfg.myName)
-        return;
-    AppConfig next = m_cfg;
-    next.myName = name;
-    commit(std::move(next), QStringLiteral("myName"));
+    setSetting(&AppConfig::myName, name, QStringLiteral("myName"));
 }
 
 void SettingsModel::setAutoSend(bool on) {
-    if (on == m_cfg.autoSend)
-        return;
-    AppConfig next = m_cfg;
-    next.autoSend = on;
-    commit(std::move(next));
+    setSetting(&AppConfig::autoSend, on);
 }
 
 void SettingsModel::setLinkScheme(const QString &scheme) {
-    if (scheme == m_cfg.linkScheme)
-        return;
-    AppConfig next = m_cfg;
-    next.linkScheme = scheme;
-    commit(std::move(next));
+    setSetting(&AppConfig::linkScheme, scheme);
 }
 
 void SettingsModel::setMeetingMinutes(qint64 minutes) {
-    if (minutes == m_cfg.meetingMinutes)
-        return;
-    AppConfig next = m_cfg;
-    next.meetingMinutes = minutes;
-    commit(std::move(next), QStringLiteral("meetingMinutes"));
+    setSetting(&AppConfig::meetingMinutes, minutes, QStringLiteral("meetingMinutes"));
 }
 
 void SettingsModel::chooseHotkey(const QString &shortcut) {

@@ -71,8 +71,6 @@ public:
 
     // The group at index i, or an empty group when there is none.
     ContactGroup group(qint64 i) const;
-    // "New group N" with the smallest N ≥ 1 that no group is named yet (letter case counts).
-    static QString newGroupName(const QList<ContactGroup> &groups);
     // Appends a new group sending to one group chat; answers its index.
     qint64 addGroup();
     // Renames the group at index i; typing on is one step.
@@ -103,9 +101,6 @@ public:
     bool removeActions(const QList<qint64> &indexes);
     // Brings back the built-in list of actions in place of the user's.
     void restoreDefaultActions();
-    // Whether the text of an action of this type is edited by the user: it is sent as a
-    // template.
-    static bool hasMessageText(const QString &type);
 
     void setMyName(const QString &name);
     void setAutoSend(bool on);
@@ -161,6 +156,8 @@ private:
     // Saves `cfg` as the change of one step, or of the step typed on under `mergeKey`.
     bool commit(AppConfig cfg, const QString &mergeKey = QString(), Step step = Step::New);
     void goTo(const AppConfig &cfg);
+    template <typename T>
+    void setSetting(T AppConfig::*setting, const T &value, const QString &mergeKey = QString());
     template <typename Change>
     void editAction(const QUuid &id, const QString &field, Change change);
     void setSaveProblem(const QString &problem);

@@ -1,5 +1,6 @@
 #include "ui/settings/MessagesTab.h"
 
+#include "core/settings/ActionEdits.h"
 #include "core/settings/SettingsModel.h"
 #include "ui/settings/FocusFrameDelegate.h"
 #include "ui/settings/MessagesListAccessible.h"
@@ -81,7 +82,7 @@ public:
         m_enabled->setChecked(action.isEnabled());
         if (m_label->text() != action.label)
             m_label->setText(action.label);
-        const bool editable = SettingsModel::hasMessageText(action.type);
+        const bool editable = ActionEdits::hasMessageText(action.type);
         const QString text = action.text.value_or(QString());
         if (editable && m_text->text() != text)
             m_text->setText(text);

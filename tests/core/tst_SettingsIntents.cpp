@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "core/settings/ActionEdits.h"
 #include "core/settings/GroupEdits.h"
+#include "core/settings/SettingsHistory.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -212,6 +213,38 @@ private Q_SLOTS:
         QVERIFY(!f->settings.canUndo());
         QVERIFY(!f->settings.undo());
         QVERIFY(QFileInfo(f->store.settingsPath()).isDir());
+    }
+
+    // Steps that share their lists cost little and are kept to the depth; steps that each hold
+    // a big list of their own are kept only within the budget.
+    void theHistoryKeepsWithinItsBudget_data() {
+        QTest::addColumn<bool>("peopleChange");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("names only") << false << int(SettingsHistory::depth);
+        QTest::newRow("people each time")
+            << true << int(SettingsHistory::recordBudget / 50'000) - 1;
+    }
+    void theHistoryKeepsWithinItsBudget() {
+        QFETCH(bool, peopleChange);
+        QFETCH(int, kept);
+        AppConfig cfg = PagerFixture::people(50'000);
+        SettingsHistory history;
+        for (int i = 0; i < 120; ++i) {
+            AppConfig next = cfg;
+            next.myName = QString::number(i);
+            if (peopleChange)
+                next.contacts[0].name = QString::number(i); // a list of its own
+            history.record(cfg, QString());
+            cfg = next;
+        }
+        QVERIFY(history.heldRecords() <= SettingsHistory::recordBudget);
+        int steps = 0;
+        while (const std::optional<AppConfig> back = history.undo(cfg)) {
+            cfg = *back;
+            ++steps;
+        }
+        QCOMPARE(steps, kept);
+        QCOMPARE(cfg.myName, QString::number(120 - kept - 1));
     }
 
     void importingAppendsOnlyNewAddresses() {

@@ -8,6 +8,23 @@ void SettingsHistory::record(const AppConfig &before, const QString &mergeKey) {
     m_undo.append(before);
     if (m_undo.size() > depth)
         m_undo.removeFirst();
+    while (m_undo.size() > 1 && heldRecords() > recordBudget)
+        m_undo.removeFirst();
+}
+
+qsizetype SettingsHistory::heldRecords() const {
+    qsizetype held = 0;
+    for (qsizetype i = 0; i < m_undo.size(); ++i) {
+        const AppConfig &step = m_undo.at(i);
+        const AppConfig *next = i + 1 < m_undo.size() ? &m_undo.at(i + 1) : nullptr;
+        if (!next || !step.contacts.isSharedWith(next->contacts))
+            held += step.contacts.size();
+        if (!next || !step.groups.isSharedWith(next->groups))
+            held += step.groups.size();
+        if (!next || !step.defaultActions.isSharedWith(next->defaultActions))
+            held += step.defaultActions.size();
+    }
+    return held;
 }
 
 std::optional<AppConfig> SettingsHistory::undo(const AppConfig &current) {

@@ -11,8 +11,11 @@
 // configuration that followed, so a step costs little more than the list it changed.
 class SettingsHistory {
 public:
-    // The oldest steps are forgotten past this many.
+    // The oldest steps are forgotten past this many, or once the records the steps hold on
+    // their own (people, groups and actions not shared with the step after) pass the budget:
+    // with ten thousand people, each removal holds a list of its own.
     static constexpr qsizetype depth = 100;
+    static constexpr qsizetype recordBudget = 200'000;
 
     // Records `before` as the configuration a change left. A change with the same non-empty
     // `mergeKey` as the one just before it (typing on in the same field) extends that step
@@ -28,6 +31,9 @@ public:
     // The configuration undone last, with `current` kept for undo; nothing when there is none.
     std::optional<AppConfig> redo(const AppConfig &current);
     void clear();
+
+    // The records the steps to undo hold on their own, as the budget counts them.
+    qsizetype heldRecords() const;
 
 private:
     QList<AppConfig> m_undo;

@@ -1,10 +1,14 @@
 // Feeds arbitrary bytes to the readers of the two private files, as a settings file and as a
-// notes file, and to the contacts file readers (CSV and vCard), through the same public calls
-// the program uses. Whatever the bytes, reading must end in a configuration (or the defaults)
-// or in cards or a reason, without a crash, a hang or undefined behaviour, and what was decoded
-// must survive being written and read back.
+// notes file, to the contacts file readers (CSV and vCard) and to the import of the Windows
+// edition's settings file, through the same public calls the program uses. Whatever the bytes,
+// reading must end in a configuration (or the defaults) or in cards or a reason, without a
+// crash, a hang or undefined behaviour; what was decoded must survive being written by the
+// program's own writer and read back unchanged, and that writer must give the same bytes as
+// the reference one.
 #include "core/config/ConfigCodec.h"
+#include "core/config/ConfigEncoder.h"
 #include "core/config/ConfigStore.h"
+#include "core/config/WindowsImport.h"
 #include "core/contacts/CsvContactsFile.h"
 #include "core/contacts/CsvReader.h"
 #include "core/contacts/VCardReader.h"
@@ -66,13 +70,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The settings reader, directly and as the store reads the file.
     const std::optional<AppConfig> decoded = ConfigCodec::decode(bytes);
     if (decoded) {
-        const std::optional<AppConfig> again =
-            ConfigCodec::decode(ConfigCodec::serialize(ConfigCodec::toJson(*decoded)));
+        const QByteArray written = ConfigEncoder::encode(*decoded);
+        check(written == ConfigCodec::serialize(ConfigCodec::toJson(*decoded)),
+              "the writer's bytes differ from the reference document's");
+        const std::optional<AppConfig> again = ConfigCodec::decode(written);
         check(again.has_value(), "a decoded configuration did not decode again once written");
-        check(again->contacts.size() == decoded->contacts.size() &&
-                  again->groups.size() == decoded->groups.size() &&
-                  again->myName == decoded->myName && again->hotkey == decoded->hotkey,
+        // Action ids live for one run and are not stored, so the records are compared as
+        // written.
+        check(ConfigEncoder::encode(*again) == written,
               "writing and reading a configuration changed it");
+
+        // The Windows edition's file, brought into what was read: either nothing changes, or
+        // only people and groups are added, each counted.
+        AppConfig merged = *decoded;
+        if (const auto counts = WindowsImport::importWindowsBytes(bytes, merged)) {
+            check(merged.contacts.size() == decoded->contacts.size() + counts->people &&
+                      merged.groups.size() == decoded->groups.size() + counts->groups,
+                  "an import added other than it counted");
+            check(merged.defaultActions == decoded->defaultActions &&
+                      merged.hotkey == decoded->hotkey && merged.myName == decoded->myName,
+                  "an import changed more than people and groups");
+        } else {
+            check(merged == *decoded, "an import that failed changed the configuration");
+        }
     }
     writeFile(s.settings.settingsPath(), bytes);
     const AppConfig loaded = s.settings.load();

@@ -1,4 +1,5 @@
 #include "FaultyFiles.h"
+#include "PostedEvents.h"
 #include "TestFiles.h"
 #include "app/AppDelegate.h"
 #include "core/pager/PagerModel.h"
@@ -171,15 +172,15 @@ private Q_SLOTS:
                                            "used by another application. Pick another one in "
                                            "Settings \u203A General."});
         closeAlerts();
-        m_delegate->openSettings(); // still taken: nothing is said
-        QTest::qWait(100);
+        m_delegate->openSettings();    // still taken: nothing is said
+        QVERIFY(handlePostedEvents()); // alerts are shown from the event loop
         QCOMPARE(alerts(), QStringList());
         QCOMPARE(m_hotkey->grabRequests().size(), 2);
 
         m_hotkey->setTaken({});
         m_delegate->openSettings();
         QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
-        QTest::qWait(100);
+        QVERIFY(handlePostedEvents()); // alerts are shown from the event loop
         QCOMPARE(alerts(), QStringList());
     }
 
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(m_hotkey->grabRequests().size(), 2);
         m_delegate->openSettings(); // now there is no session to grab on: left alone
         QCOMPARE(m_hotkey->grabRequests().size(), 2);
-        QTest::qWait(100);
+        QVERIFY(handlePostedEvents()); // alerts are shown from the event loop
         QCOMPARE(alerts(), QStringList());
     }
 };

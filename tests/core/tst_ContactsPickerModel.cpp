@@ -1,3 +1,4 @@
+#include "PostedEvents.h"
 #include "core/contacts/BackgroundTask.h"
 #include "core/contacts/ContactsPickerModel.h"
 #include "platform/fake/FakeAddressBook.h"
@@ -226,7 +227,7 @@ private Q_SLOTS:
             model.load(m_book);
         }
         m_book.finish();
-        QTest::qWait(20); // the answer would have come by now; nothing is left to crash on
+        QVERIFY(handlePostedEvents()); // the answer has come by now; nothing is left to crash on
         QCOMPARE(m_book.pending(), 0);
     }
 };

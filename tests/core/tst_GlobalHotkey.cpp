@@ -1,3 +1,4 @@
+#include "PostedEvents.h"
 #include "core/hotkey/GlobalHotkey.h"
 #include "core/hotkey/Shortcut.h"
 #include "platform/fake/FakeHotkeyBackend.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(backend.grabbed(), std::nullopt);
         QCOMPARE(backend.ungrabCount(), 1);
         backend.press(CtrlOptSpace);
-        QTest::qWait(20);
+        QVERIFY(handlePostedEvents()); // a press is delivered from the event loop, if at all
         QCOMPARE(pressed.count(), 0);
     }
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(!hotkey.isRegistered());
         QCOMPARE(hotkey.lastFailure(), HotkeyFailure::PortalRefused);
         backend.press(CtrlOptSpace);
-        QTest::qWait(20);
+        QVERIFY(handlePostedEvents()); // a press is delivered from the event loop, if at all
         QCOMPARE(pressed.count(), 0);
     }
 
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(hotkey.registerShortcut("Ctrl+Option+Space"));
         backend.press(CtrlOptSpace);
         QVERIFY(!hotkey.registerShortcut(""));
-        QTest::qWait(20);
+        QVERIFY(handlePostedEvents()); // a press is delivered from the event loop, if at all
         QCOMPARE(pressed.count(), 0);
     }
 };

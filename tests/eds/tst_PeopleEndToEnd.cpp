@@ -1,7 +1,6 @@
 #include "PrivateDesktop.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
-#include "core/modules/ThreadedAddressBook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,22 +76,26 @@ private Q_SLOTS:
         // The gear, at the top right of the panel, opens the settings with the keyboard.
         XvfbServer::xdotool(
             {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Hailstand Settings"), 10000);
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(PrivateDesktop::keyboardWindowName(),
+                                  QStringLiteral("Hailstand Settings"), 10000);
         key("ctrl+Tab"); // People
         key("alt+i");    // the "Import" menu
         key("c");        // "From Contacts…"
         QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QStringLiteral("Add people from Contacts"),
                                   10000);
-        // By the sheet's own time-out the address book has answered, or the sheet says it did
-        // not: nothing in this window tells the test sooner.
-        QTest::qWait(ThreadedAddressBook::defaultTimeoutMs + 500);
-        type("zoe");
-        key("Down");   // into the list
-        key("space");  // tick
-        key("Return"); // "Add"
-        QTRY_COMPARE_WITH_TIMEOUT(
-            TestFiles::readObject(settingsPath())["Contacts"].toArray().size(), 2, 10000);
+        // Down moves into the list only once the address book has answered; until then the
+        // keys go to the search and "Add" stays off, so they are given again.
+        const auto added = [&] {
+            return TestFiles::readObject(settingsPath())["Contacts"].toArray().size() == 2;
+        };
+        bool done = false;
+        for (int attempt = 0; attempt < 8 && !done; ++attempt) {
+            key("End shift+Home BackSpace");
+            type("zoe");
+            key("Down space Return"); // into the list, tick, "Add"
+            done = QTest::qWaitFor(added, 3000);
+        }
+        QVERIFY(done);
         const QJsonObject zoe =
             TestFiles::readObject(settingsPath())["Contacts"].toArray()[1].toObject();
         QCOMPARE(zoe["Name"].toString(), QStringLiteral("Zoe Park"));

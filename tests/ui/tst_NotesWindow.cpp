@@ -1,4 +1,5 @@
 #include "FaultyFiles.h"
+#include "PostedEvents.h"
 #include "TestFiles.h"
 #include "core/notes/NotesStore.h"
 #include "platform/fake/FixedClock.h"
@@ -30,8 +31,8 @@ class TestNotesWindow : public QObject {
     NotesView *open(const QString &key) {
         m_windows->show(key, QStringLiteral("Ann Lee"), QStringLiteral("Boss"));
         NotesView *view = m_windows->window(key);
-        if (view)
-            QTest::qWait(1); // let the view finish loading
+        if (view && !handlePostedEvents()) // the view finishes loading from the event loop
+            return nullptr;
         return view;
     }
 

@@ -2,6 +2,7 @@
 #include "ui/notes/NotesView.h"
 #include "ui/notes/NotesWindowController.h"
 #include "ui/pager/KeyPanel.h"
+#include "ui/pager/PagerView.h"
 #include "ui/pager/PagerController.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,27 @@ private Q_SLOTS:
         QCOMPARE(f->model.cfg().contacts.size(), 3);
         QCOMPARE(pager->panel()->size(), QSize(440, 560));
         QCOMPARE(QApplication::focusWidget(), field());
+    }
+
+    // Without a compositor the corners would show black: the panel is square and opaque then,
+    // and follows the desktop from one opening to the next.
+    void squareAndOpaqueWithoutACompositor() {
+        const auto cornerAlpha = [this] {
+            return pager->view()->grab().toImage().pixelColor(0, 0).alpha();
+        };
+        f->desktop.compositing = false;
+        open();
+        QVERIFY(!pager->panel()->isRounded());
+        QVERIFY(pager->panel()->mask().isEmpty());
+        QCOMPARE(cornerAlpha(), 255);
+        pager->hide();
+
+        f->desktop.compositing = true;
+        open();
+        QVERIFY(pager->panel()->isRounded());
+        QVERIFY(!pager->panel()->mask().contains(QPoint(0, 0)));
+        QVERIFY(pager->panel()->mask().contains(pager->panel()->rect().center()));
+        QCOMPARE(cornerAlpha(), 0);
     }
 
     void keyboardGoingNowhereIsTakenBackButAnotherWindowClosesThePager_data() {

@@ -1,3 +1,4 @@
+#include "ModelTesters.h"
 #include "PagerFixture.h"
 #include "ui/ElidedLabel.h"
 #include "ui/pager/Avatar.h"
@@ -21,6 +22,7 @@ class TestPagerView : public QObject {
 
     std::unique_ptr<PagerFixture> f;
     std::unique_ptr<PagerView> view;
+    ModelTesters models;
 
     template <typename T> T *find(const char *name) {
         T *widget = view->findChild<T *>(QString::fromLatin1(name));
@@ -58,8 +60,10 @@ private Q_SLOTS:
         view = std::make_unique<PagerView>(f->model);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        models.watch(list()->model());
     }
     void cleanup() {
+        models.clear();
         view.reset();
         f.reset();
     }

@@ -1,4 +1,6 @@
+#include "ModelTesters.h"
 #include "PagerFixture.h"
+#include "PostedEvents.h"
 #include "TestFiles.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
@@ -29,6 +31,7 @@ class TestPeopleTab : public QObject {
     RecordingLoginItem login;
     FakeAddressBook book;
     std::unique_ptr<SettingsWindowController> window;
+    ModelTesters models;
     QList<PeopleTab::FileRequest> fileRequests;
     QString chosenFile;
 
@@ -58,6 +61,7 @@ class TestPeopleTab : public QObject {
     void open() {
         window->show(SettingsView::Tab::People);
         QVERIFY(QTest::qWaitForWindowExposed(window->view()));
+        models.watch(list()->model());
         tab()->setFileChooser([this](QWidget *, const PeopleTab::FileRequest &request) {
             fileRequests << request;
             return chosenFile;
@@ -83,6 +87,7 @@ private Q_SLOTS:
                                                             QString());
     }
     void cleanup() {
+        models.clear();
         window.reset();
         f.reset();
     }
@@ -338,6 +343,7 @@ private Q_SLOTS:
         tab()->importFromAddressBook();
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         QCOMPARE(picker->size(), QSize(480, 460));
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
@@ -401,6 +407,7 @@ private Q_SLOTS:
         ContactsPicker *picker = tab()->picker();
         QVERIFY(QTest::qWaitForWindowActive(picker));
         auto *rows = picker->findChild<QListView *>("pickerList");
+        models.watch(rows->model());
         QTRY_VERIFY(rows->isVisible());
         auto *search = picker->findChild<QLineEdit *>("pickerSearch");
         auto *box = picker->findChild<QCheckBox *>("pickerSelectAll");
@@ -440,6 +447,7 @@ private Q_SLOTS:
         ContactsPicker *picker = tab()->picker();
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         auto *rows = picker->findChild<QListView *>("pickerList");
+        models.watch(rows->model());
         QTRY_VERIFY(rows->isVisible());
         auto *search = picker->findChild<QLineEdit *>("pickerSearch");
         QTest::keyClick(search, Qt::Key_Return);
@@ -478,6 +486,7 @@ private Q_SLOTS:
         tab()->importFromAddressBook();
         ContactsPicker *picker = tab()->picker();
         auto *text = picker->findChild<QLabel *>("pickerStatus");
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QVERIFY(QTest::qWaitForWindowExposed(picker));
         QVERIFY(text->isVisible());
         QCOMPARE(text->text(), QStringLiteral("Loading your contacts\u2026"));
@@ -497,7 +506,7 @@ private Q_SLOTS:
         tab()->picker()->reject();
         QTRY_VERIFY(!tab()->picker());
         book.finish();
-        QTest::qWait(20);
+        QVERIFY(handlePostedEvents()); // a late answer is delivered from the event loop
         QCOMPARE(people().size(), 0);
     }
 
@@ -513,6 +522,7 @@ private Q_SLOTS:
         QVERIFY(fileRequests[0].filter.contains("*.vcf"));
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
                  QStringLiteral("Add people from team.vcf"));
         auto *rows = picker->findChild<QListView *>("pickerList");
@@ -560,6 +570,7 @@ private Q_SLOTS:
         QVERIFY(fileRequests[0].filter.contains("*.csv"));
         ContactsPicker *picker = tab()->picker();
         QVERIFY(picker);
+        models.watch(picker->findChild<QListView *>("pickerList")->model());
         QCOMPARE(picker->findChild<QLabel *>("pickerHeadline")->text(),
                  QStringLiteral("Add people from team.csv"));
         auto *rows = picker->findChild<QListView *>("pickerList");

@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,6 +31,8 @@ public:
 
     int returnPresses = 0;
     int returnReleases = 0;
+    // Releases of any other key: a key sent after the Return keys arrives after them.
+    int otherReleases = 0;
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -42,6 +45,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override {
         if (event->key() == Qt::Key_Return)
             ++returnReleases;
+        else
+            ++otherReleases;
     }
 };
 
@@ -85,7 +90,9 @@ private Q_SLOTS:
 
         m_desktop->pressReturn();
         QTRY_COMPARE(probe.returnReleases, 1);
-        QTest::qWait(300);
+        // A second Return would have come before a key sent after it.
+        QCOMPARE(XvfbServer::xdotool({"key", "x"}), 0);
+        QTRY_COMPARE(probe.otherReleases, 1);
         QCOMPARE(probe.returnPresses, 1);
         QCOMPARE(probe.returnReleases, 1);
     }
@@ -106,6 +113,28 @@ private Q_SLOTS:
         QTRY_VERIFY(first.isActive());
         QCOMPARE(m_desktop->activeWindow(), remembered);
         QTRY_COMPARE(m_desktop->frontmostAppId(), QStringLiteral("First"));
+    }
+
+    // A compositing manager owns the screen's _NET_WM_CM_S0 selection while it runs; openbox
+    // does not composite.
+    void compositingFollowsTheCompositorsSelection() {
+        QVERIFY(!m_desktop->composites());
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *c = x11->connection();
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_NET_WM_CM_S0"), nullptr);
+        QVERIFY(atom);
+        const xcb_atom_t selection = atom->atom;
+        std::free(atom);
+        {
+            QRasterWindow compositor; // a window to own the selection with, as a compositor does
+            compositor.create();
+            xcb_set_selection_owner(c, xcb_window_t(compositor.winId()), selection,
+                                    XCB_CURRENT_TIME);
+            xcb_flush(c);
+            QVERIFY(m_desktop->composites());
+        } // the owner's window is gone: so is the selection
+        QTRY_VERIFY(!m_desktop->composites());
     }
 
     void activatingNothingChangesNothing() {

@@ -77,7 +77,6 @@ public:
     // Whether the file is as this store last wrote it: nothing for a save to normalise.
     bool isAsLastWritten() const;
 
-
 private:
     struct Decoded {
         std::optional<FileStamp> stamp;

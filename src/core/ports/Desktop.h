@@ -30,4 +30,8 @@ public:
     // The window that has the keyboard now, and giving it the keyboard again later.
     virtual WindowToken activeWindow() const = 0;
     virtual void activate(WindowToken window) = 0;
+
+    // Whether windows are composited, so that a window's transparent parts show what is behind
+    // it; without a compositor they show black.
+    virtual bool composites() const = 0;
 };

@@ -22,6 +22,7 @@ public:
     QString frontmost;
     bool trusted = true;
     WindowToken active = 0;
+    bool compositing = true;
 
     // Records.
     QStringList opened;        // every link handed over, fully encoded, in order, taken or not
@@ -40,6 +41,7 @@ public:
     void beep() override { ++beeps; }
     WindowToken activeWindow() const override { return active; }
     void activate(WindowToken window) override;
+    bool composites() const override { return compositing; }
 
 private:
     QDateTime now() const;

@@ -40,6 +40,10 @@ Desktop::WindowToken LinuxDesktop::activeWindow() const {
     return X11Windows::activeWindow(m_x11);
 }
 
+bool LinuxDesktop::composites() const {
+    return !m_x11 || X11Windows::compositorRuns(m_x11);
+}
+
 void LinuxDesktop::activate(WindowToken window) {
     // X11 window ids are 32 bits; anything larger cannot be one of ours.
     if (window > 0xffffffffu)

@@ -20,6 +20,8 @@ public:
     void beep() override;
     WindowToken activeWindow() const override;
     void activate(WindowToken window) override;
+    // Outside X11 (Wayland) the display server composites.
+    bool composites() const override;
 
 private:
     X11Connection m_x11;

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace X11Windows {
@@ -19,6 +20,27 @@ quint32 activeWindow(const X11Connection &x11) {
     quint32 window = 0;
     std::memcpy(&window, value.constData(), sizeof window);
     return window;
+}
+
+bool compositorRuns(const X11Connection &x11) {
+    if (!x11)
+        return false;
+    // The selection is named after the number of the screen whose root is ours.
+    int screen = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(x11.connection)); it.rem;
+         xcb_screen_next(&it), ++screen) {
+        if (it.data->root == x11.root)
+            break;
+    }
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    const quint32 selection = x11.atom(name.constData());
+    if (!selection)
+        return false;
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        x11.connection, xcb_get_selection_owner(x11.connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
 }
 
 void activate(const X11Connection &x11, quint32 window) {

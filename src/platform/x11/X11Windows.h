@@ -11,6 +11,8 @@ namespace X11Windows {
 quint32 activeWindow(const X11Connection &x11);
 // Asks the window manager to raise the window and give it the keyboard.
 void activate(const X11Connection &x11, quint32 window);
+// Whether a compositing manager runs on the screen (it owns the _NET_WM_CM_Sn selection).
+bool compositorRuns(const X11Connection &x11);
 // The class part of a window's WM_CLASS, "" when it has none.
 QString wmClass(const X11Connection &x11, quint32 window);
 // The class part of a WM_CLASS property value ("instance\0class\0").

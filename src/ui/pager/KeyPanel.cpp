@@ -33,11 +33,26 @@ bool KeyPanel::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-void KeyPanel::resizeEvent(QResizeEvent *event) {
-    // Without a compositor the transparent corners would show black: clip them away.
+void KeyPanel::setRounded(bool rounded) {
+    if (rounded == m_rounded)
+        return;
+    m_rounded = rounded;
+    updateMask();
+}
+
+void KeyPanel::updateMask() {
+    if (!m_rounded) {
+        clearMask();
+        return;
+    }
+    // Where input goes: a click on a transparent corner reaches the window behind.
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(rect()), 14, 14);
     setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+}
+
+void KeyPanel::resizeEvent(QResizeEvent *event) {
+    updateMask();
     QWidget::resizeEvent(event);
 }
 

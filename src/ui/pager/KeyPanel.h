@@ -12,6 +12,11 @@ class KeyPanel : public QWidget {
 public:
     explicit KeyPanel(QWidget *parent = nullptr);
 
+    // Rounded corners where a compositor shows what is behind them; square ones where it does
+    // not, since a transparent corner would show black and a shape mask cuts it in steps.
+    void setRounded(bool rounded);
+    bool isRounded() const { return m_rounded; }
+
 Q_SIGNALS:
     // The panel had the keyboard and lost it to another window.
     void keyboardLost();
@@ -25,7 +30,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void updateMask();
+
     bool m_hadKeyboard = false;
+    bool m_rounded = true;
     // While the panel moves itself (where the window system cannot move it): the grab point.
     std::optional<QPoint> m_dragOffset;
 };

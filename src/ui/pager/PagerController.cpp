@@ -87,6 +87,11 @@ void PagerController::show() {
         m_panel->move(placement(available));
     }
 
+    // Asked at each opening: a compositor may have started or stopped since the last one.
+    const bool rounded = m_desktop.composites();
+    m_panel->setRounded(rounded);
+    m_view->setRounded(rounded);
+
     m_releaseAfterPaint = true;
     m_panel->show();
     m_panel->raise();

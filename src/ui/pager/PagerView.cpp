@@ -412,8 +412,23 @@ void PagerView::buttonClicked(int row, PagerRowDelegate::Button button) {
     }
 }
 
+void PagerView::setRounded(bool rounded) {
+    if (rounded == m_rounded)
+        return;
+    m_rounded = rounded;
+    update();
+}
+
 void PagerView::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    if (!m_rounded) {
+        QColor background = PagerStyle::panelBackground();
+        background.setAlpha(255);
+        p.fillRect(rect(), background);
+        p.setPen(QColor(255, 255, 255, 40));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);

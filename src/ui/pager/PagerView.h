@@ -33,6 +33,10 @@ public:
     // Puts the keyboard into the text field (or the list, on stages without one).
     void focusField();
 
+    // Rounded and slightly translucent where windows are composited; square and opaque where
+    // they are not.
+    void setRounded(bool rounded);
+
     // Keys the view answers itself before the pager model sees them: Return, Enter and Space on
     // a focused button of the panel (Tab reaches them), and Return where the pager has no one
     // yet and offers "Add people…". True when the key was taken.
@@ -66,6 +70,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_rounded = true;
     PagerModel &m_model;
     PagerRowsModel *m_rows = nullptr;
     PagerRowDelegate *m_delegate = nullptr;

@@ -154,6 +154,18 @@ private Q_SLOTS:
         QCOMPARE(f->settings.cfg(), team());
     }
 
+    void theFirstRunStaysDone() {
+        AppConfig fresh = team();
+        fresh.setupComplete = false;
+        f->edit(fresh);
+        f->settings.setMyName("Sam");
+        f->settings.completeSetup();
+        QVERIFY(f->settings.undo());
+        QVERIFY(f->settings.cfg().setupComplete);
+        QVERIFY(onDisk().setupComplete);
+        QVERIFY(!f->settings.canUndo());
+    }
+
     void aNewChangeDropsWhatWasUndone() {
         f->settings.setMyName("One");
         QVERIFY(f->settings.undo());

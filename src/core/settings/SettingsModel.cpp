@@ -102,10 +102,11 @@ bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step) {
     return true;
 }
 
-void SettingsModel::goTo(const AppConfig &cfg) {
+void SettingsModel::goTo(AppConfig cfg) {
     m_clearedAddress.reset(); // the lists may have moved: the remembered index means nothing now
+    cfg.setupComplete = m_cfg.setupComplete; // the first run stays done: it was no user's step
     const bool hotkeyMoved = cfg.hotkey != m_cfg.hotkey;
-    commit(cfg, QString(), Step::Unrecorded);
+    commit(std::move(cfg), QString(), Step::Unrecorded);
     Q_EMIT historyChanged();
     if (hotkeyMoved)
         Q_EMIT hotkeyChanged(m_cfg.hotkey);

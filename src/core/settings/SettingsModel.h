@@ -155,7 +155,7 @@ private:
     enum class Step { New, Unrecorded };
     // Saves `cfg` as the change of one step, or of the step typed on under `mergeKey`.
     bool commit(AppConfig cfg, const QString &mergeKey = QString(), Step step = Step::New);
-    void goTo(const AppConfig &cfg);
+    void goTo(AppConfig cfg);
     template <typename T>
     void setSetting(T AppConfig::*setting, const T &value, const QString &mergeKey = QString());
     template <typename Change>

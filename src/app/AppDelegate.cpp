@@ -151,9 +151,7 @@ void AppDelegate::welcomeOrWarn() {
                                            "move it away to start afresh), then open the pager "
                                            "again."));
     } else if (!m_settings->cfg().setupComplete) {
-        AppConfig cfg = m_settings->cfg();
-        cfg.setupComplete = true;
-        m_settings->setCfg(std::move(cfg));
+        m_settings->completeSetup();
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
         QString welcome = QStringLiteral("Add the people you page most in the People tab (or "

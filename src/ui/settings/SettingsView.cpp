@@ -7,6 +7,7 @@
 #include "ui/settings/GroupsTab.h"
 #include "ui/settings/MessagesTab.h"
 #include "ui/settings/PeopleTab.h"
+#include "ui/settings/UndoBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setAccessibleName(QStringLiteral("Settings"));
     layout->addWidget(m_tabs);
+    layout->addWidget(new UndoBar(model, this));
 
     // A change the settings file did not take is said where the user edits; the edits stay and
     // the next change tries again.

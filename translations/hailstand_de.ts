@@ -37,6 +37,25 @@ Copyright © 2026 die Hailstand-Entwickler.</translation>
     </message>
 </context>
 <context>
+    <name>ActionEdits</name>
+    <message>
+        <source>New message</source>
+        <translation>Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>Hi {firstName}, </source>
+        <translation>Hallo {firstName}, </translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>{firstName}, </source>
+        <translation>{firstName}, </translation>
+    </message>
+</context>
+<context>
     <name>AppConfig</name>
     <message>
         <source>Call now</source>
@@ -408,6 +427,13 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     </message>
 </context>
 <context>
+    <name>GroupEdits</name>
+    <message>
+        <source>New group %1</source>
+        <translation>Neue Gruppe %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupsTab</name>
     <message>
         <source>Groups</source>
@@ -440,10 +466,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>Add people with a work email in the People tab first.</source>
         <translation>Fügen Sie zuerst im Reiter „Personen“ Personen mit geschäftlicher E-Mail-Adresse hinzu.</translation>
-    </message>
-    <message>
-        <source>New group %1</source>
-        <translation>Neue Gruppe %1</translation>
     </message>
     <message>
         <source>To one group chat</source>
@@ -554,22 +576,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>Restore defaults</source>
         <translation>Standard wiederherstellen</translation>
-    </message>
-    <message>
-        <source>New message</source>
-        <translation>Neue Nachricht</translation>
-    </message>
-    <message>
-        <source>Hi {firstName}, </source>
-        <translation>Hallo {firstName}, </translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Dringend</translation>
-    </message>
-    <message>
-        <source>{firstName}, </source>
-        <translation>{firstName}, </translation>
     </message>
     <message>
         <source>Teams call</source>
@@ -1284,6 +1290,44 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>No due date</source>
         <translation>Kein Fälligkeitsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Removed a person.</source>
+        <translation>Eine Person entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed a group.</source>
+        <translation>Eine Gruppe entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed the group %1.</source>
+        <translation>Gruppe %1 entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n messages.</source>
+        <translation>
+            <numerusform>%n Nachricht entfernt.</numerusform>
+            <numerusform>%n Nachrichten entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed a message.</source>
+        <translation>Eine Nachricht entfernt.</translation>
+    </message>
+    <message>
+        <source>Restored the default messages.</source>
+        <translation>Die Standardnachrichten wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>

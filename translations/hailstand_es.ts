@@ -37,6 +37,25 @@ Copyright © 2026 los desarrolladores de Hailstand.</translation>
     </message>
 </context>
 <context>
+    <name>ActionEdits</name>
+    <message>
+        <source>New message</source>
+        <translation>Mensaje nuevo</translation>
+    </message>
+    <message>
+        <source>Hi {firstName}, </source>
+        <translation>Hola, {firstName}: </translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>{firstName}, </source>
+        <translation>{firstName}, </translation>
+    </message>
+</context>
+<context>
     <name>AppConfig</name>
     <message>
         <source>Call now</source>
@@ -408,6 +427,13 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     </message>
 </context>
 <context>
+    <name>GroupEdits</name>
+    <message>
+        <source>New group %1</source>
+        <translation>Grupo nuevo %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupsTab</name>
     <message>
         <source>Groups</source>
@@ -440,10 +466,6 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>Add people with a work email in the People tab first.</source>
         <translation>Añada primero personas con correo del trabajo en la pestaña «Personas».</translation>
-    </message>
-    <message>
-        <source>New group %1</source>
-        <translation>Grupo nuevo %1</translation>
     </message>
     <message>
         <source>To one group chat</source>
@@ -554,22 +576,6 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>Restore defaults</source>
         <translation>Restablecer valores predeterminados</translation>
-    </message>
-    <message>
-        <source>New message</source>
-        <translation>Mensaje nuevo</translation>
-    </message>
-    <message>
-        <source>Hi {firstName}, </source>
-        <translation>Hola, {firstName}: </translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgente</translation>
-    </message>
-    <message>
-        <source>{firstName}, </source>
-        <translation>{firstName}, </translation>
     </message>
     <message>
         <source>Teams call</source>
@@ -1284,6 +1290,44 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>No due date</source>
         <translation>Sin fecha de vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Removed a person.</source>
+        <translation>Se quitó una persona.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>Se quitó %1.</translation>
+    </message>
+    <message>
+        <source>Removed a group.</source>
+        <translation>Se quitó un grupo.</translation>
+    </message>
+    <message>
+        <source>Removed the group %1.</source>
+        <translation>Se quitó el grupo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n messages.</source>
+        <translation>
+            <numerusform>Se quitó %n mensaje.</numerusform>
+            <numerusform>Se quitaron %n mensajes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed a message.</source>
+        <translation>Se quitó un mensaje.</translation>
+    </message>
+    <message>
+        <source>Restored the default messages.</source>
+        <translation>Se restablecieron los mensajes predeterminados.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>

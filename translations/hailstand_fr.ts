@@ -37,6 +37,25 @@ Copyright © 2026 les développeurs de Hailstand.</translation>
     </message>
 </context>
 <context>
+    <name>ActionEdits</name>
+    <message>
+        <source>New message</source>
+        <translation>Nouveau message</translation>
+    </message>
+    <message>
+        <source>Hi {firstName}, </source>
+        <translation>Bonjour {firstName}, </translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>{firstName}, </source>
+        <translation>{firstName}, </translation>
+    </message>
+</context>
+<context>
     <name>AppConfig</name>
     <message>
         <source>Call now</source>
@@ -408,6 +427,13 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     </message>
 </context>
 <context>
+    <name>GroupEdits</name>
+    <message>
+        <source>New group %1</source>
+        <translation>Nouveau groupe %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupsTab</name>
     <message>
         <source>Groups</source>
@@ -440,10 +466,6 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>Add people with a work email in the People tab first.</source>
         <translation>Ajoutez d’abord des personnes avec une adresse e-mail professionnelle dans l’onglet «&#x202f;Personnes&#x202f;».</translation>
-    </message>
-    <message>
-        <source>New group %1</source>
-        <translation>Nouveau groupe %1</translation>
     </message>
     <message>
         <source>To one group chat</source>
@@ -554,22 +576,6 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>Restore defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
-    </message>
-    <message>
-        <source>New message</source>
-        <translation>Nouveau message</translation>
-    </message>
-    <message>
-        <source>Hi {firstName}, </source>
-        <translation>Bonjour {firstName}, </translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgent</translation>
-    </message>
-    <message>
-        <source>{firstName}, </source>
-        <translation>{firstName}, </translation>
     </message>
     <message>
         <source>Teams call</source>
@@ -1284,6 +1290,44 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>No due date</source>
         <translation>Sans échéance</translation>
+    </message>
+</context>
+<context>
+    <name>UndoBar</name>
+    <message>
+        <source>Removed a person.</source>
+        <translation>Une personne supprimée.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 supprimé(e).</translation>
+    </message>
+    <message>
+        <source>Removed a group.</source>
+        <translation>Un groupe supprimé.</translation>
+    </message>
+    <message>
+        <source>Removed the group %1.</source>
+        <translation>Groupe %1 supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n messages.</source>
+        <translation>
+            <numerusform>%n message supprimé.</numerusform>
+            <numerusform>%n messages supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed a message.</source>
+        <translation>Un message supprimé.</translation>
+    </message>
+    <message>
+        <source>Restored the default messages.</source>
+        <translation>Les messages par défaut ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -157,9 +157,7 @@ void AppDelegate::welcomeOrWarn() {
                 "%1 is why the file could not be read")
                 .arg(problem));
     } else if (!m_settings->cfg().setupComplete) {
-        AppConfig cfg = m_settings->cfg();
-        cfg.setupComplete = true;
-        m_settings->setCfg(std::move(cfg));
+        m_settings->completeSetup();
         m_settings->flush(); // stored before anything is shown
         m_settingsWindow->show();
         QString welcome = QCoreApplication::translate(

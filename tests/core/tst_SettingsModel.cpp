@@ -43,11 +43,8 @@ private Q_SLOTS:
     void everyChangeIsWritten() {
         TestFiles::write(f->store.settingsPath(), R"({"MyName": "Ann", "Extra": [1, 2]})");
         f->settings.reload();
-        for (const QString name : {"B", "Bo", "Bob"}) {
-            AppConfig cfg = f->settings.cfg();
-            cfg.myName = name;
-            f->settings.setCfg(cfg);
-        }
+        for (const QString name : {"B", "Bo", "Bob"})
+            f->settings.setMyName(name);
         const QJsonObject file = written();
         QCOMPARE(file["MyName"].toString(), QStringLiteral("Bob"));
         QCOMPARE(file["Extra"], QJsonValue(QJsonArray{1, 2})); // unknown keys survive
@@ -85,7 +82,7 @@ private Q_SLOTS:
         cfg.groups = {
             ContactGroup{"Team", std::nullopt, std::nullopt, members, std::nullopt, std::nullopt},
             ContactGroup{"Other", std::nullopt, std::nullopt, members, std::nullopt, std::nullopt}};
-        f->settings.setCfg(cfg);
+        f->edit(cfg);
 
         Contact ann = f->settings.contact(1);
         ann.email = newEmail;
@@ -105,7 +102,7 @@ private Q_SLOTS:
         cfg.contacts = {Contact("Ann", "ann@x.org"), Contact("Bea", "")};
         cfg.groups = {ContactGroup{
             "Team", std::nullopt, std::nullopt, {"ANN@x.org", ""}, std::nullopt, std::nullopt}};
-        f->settings.setCfg(cfg);
+        f->edit(cfg);
 
         for (const QString typed : {"", "a", "ab", "ab@y.org"}) {
             Contact ann = f->settings.contact(0);
@@ -134,16 +131,13 @@ private Q_SLOTS:
     void aFailedSaveIsReportedUntilAChangeIsWritten() {
         QSignalSpy reports(&f->settings, &SettingsModel::saveProblemChanged);
         QVERIFY(QDir().mkpath(f->store.settingsPath())); // nothing can replace a folder
-        AppConfig cfg = f->settings.cfg();
-        cfg.myName = QStringLiteral("Ann");
-        f->settings.setCfg(cfg);
+        f->settings.setMyName(QStringLiteral("Ann"));
         f->settings.flush();
         QTRY_VERIFY(!f->settings.saveProblem().isEmpty());
         QCOMPARE(f->settings.cfg().myName, QStringLiteral("Ann"));
 
         QVERIFY(QDir(f->store.settingsPath()).removeRecursively());
-        cfg.myName = QStringLiteral("Ann Lee");
-        f->settings.setCfg(cfg);
+        f->settings.setMyName(QStringLiteral("Ann Lee"));
         QTRY_VERIFY(f->settings.saveProblem().isEmpty());
         QCOMPARE(written()["MyName"].toString(), QStringLiteral("Ann Lee"));
         QCOMPARE(reports.size(), 2);
@@ -153,7 +147,7 @@ private Q_SLOTS:
         AppConfig cfg = PagerFixture::people(2);
         cfg.groups = {ContactGroup{
             "Team", std::nullopt, std::nullopt, {"p1@example.org"}, std::nullopt, std::nullopt}};
-        f->settings.setCfg(cfg);
+        f->edit(cfg);
         f->settings.flush();
         const QByteArray before = TestFiles::read(f->store.settingsPath());
         QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
@@ -168,16 +162,17 @@ private Q_SLOTS:
             QCOMPARE(empty.sendMode, std::optional<QString>("group"));
             QVERIFY(empty.members.isEmpty());
             QCOMPARE(empty.note, std::nullopt);
-            f->settings.setGroup(i, ContactGroup{"Y", {}, {}, {}, {}, {}});
+            f->settings.renameGroup(i, "Y");
+            f->settings.setGroupSendMode(i, "individual");
+            f->settings.setMember(i, "p2@example.org", true);
+            QVERIFY(!f->settings.removeGroup(i));
         }
         QCOMPARE(changes.count(), 0);
         QCOMPARE(f->settings.cfg(), cfg);
         f->settings.flush();
         QCOMPARE(TestFiles::read(f->store.settingsPath()), before);
 
-        ContactGroup team = f->settings.group(0);
-        team.name = "Renamed";
-        f->settings.setGroup(0, team);
+        f->settings.renameGroup(0, "Renamed");
         QCOMPARE(written()["Groups"].toArray()[0].toObject()["Name"].toString(), "Renamed");
     }
 
@@ -203,7 +198,7 @@ private Q_SLOTS:
         QFETCH(qint64, index);
         QFETCH(qint64, by);
         QFETCH(qint64, to);
-        f->settings.setCfg(PagerFixture::people(3));
+        f->edit(PagerFixture::people(3));
         const AppConfig before = f->settings.cfg();
         QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
         const bool people = list == u"people";
@@ -236,7 +231,7 @@ private Q_SLOTS:
         AppConfig cfg = PagerFixture::people(2);
         cfg.groups = {ContactGroup{"Team", {}, {}, {"P1@example.org", "p2@example.org"}, {}, {}},
                       ContactGroup{"Ops", {}, {}, {}, {}, {}}};
-        f->settings.setCfg(cfg);
+        f->edit(cfg);
         QSignalSpy changes(&f->settings, &SettingsModel::cfgChanged);
         QVERIFY(!f->settings.removePerson(2));
         QVERIFY(!f->settings.removeGroup(-1));
@@ -260,7 +255,7 @@ private Q_SLOTS:
     }
 
     void reloadShowsAHandEditAndWritesItBackNormalised() {
-        f->settings.setCfg(PagerFixture::people(1));
+        f->edit(PagerFixture::people(1));
         f->settings.flush();
         TestFiles::write(f->store.settingsPath(),
                          R"({"MyName": "By hand", "MeetingMinutes": 2, "Keep": true})");

@@ -344,6 +344,46 @@ private Q_SLOTS:
                  QStringLiteral("link msteams:/l/chat/0/0?users=zoe.park@corp.example"));
     }
 
+    // A person removed from the settings and brought back with Ctrl+Z is in their groups
+    // again: paging the group reaches them.
+    void anUndoneRemovalKeepsThePersonInTheirGroup() {
+        writeSettings(false);
+        startHailstand();
+        openPager();
+        XvfbServer::xdotool(
+            {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
+        QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
+                                  10000);
+        const QString settings = m_desktop->settingsPath();
+        const auto list = [&](const char *key) {
+            return TestFiles::readObject(settings)[QLatin1String(key)].toArray();
+        };
+        const QJsonValue team = QJsonArray{"ann.lee@example.org", "dev@example.org"};
+        QCOMPARE(list("Groups")[0].toObject()["Members"], team);
+
+        key("ctrl+Tab");     // People: the keyboard is in the list, on Ann
+        key("space Delete"); // picks her and removes her
+        QTRY_COMPARE_WITH_TIMEOUT(list("Contacts").size(), 2, 5000);
+        QCOMPARE(list("Groups")[0].toObject()["Members"],
+                 QJsonValue(QJsonArray{"dev@example.org"}));
+
+        key("ctrl+z");
+        QTRY_COMPARE_WITH_TIMEOUT(list("Contacts").size(), 3, 5000);
+        QCOMPARE(list("Contacts")[0].toObject()["Name"].toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(list("Groups")[0].toObject()["Members"], team);
+        key("Escape");
+        QTRY_VERIFY_WITH_TIMEOUT(activeWindowName() != u"Hailstand Settings", 10000);
+
+        openPager();
+        type("design team");
+        key("1");
+        key("8"); // "Open chat": a group is offered no task
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
+        QVERIFY2(logLines("link ").first().startsWith(
+                     "link msteams:/l/chat/0/0?users=ann.lee@example.org,dev@example.org"),
+                 qPrintable(logLines("link ").first()));
+    }
+
     void firstRunStoresTheFlagBeforeWelcoming() {
         startHailstand();
         const QString settings = path("data/Hailstand/settings.json");

@@ -36,6 +36,12 @@ struct PagerFixture {
         model.reset();
     }
 
+    // Stores the configuration and opens the settings on it, with no history yet.
+    void edit(const AppConfig &config) {
+        store.save(config);
+        settings.reload();
+    }
+
     // A configuration with `count` people named "Person 1" … and addresses p1@example.org ….
     static AppConfig people(int count);
 };

@@ -1,11 +1,13 @@
 #include "PagerFixture.h"
 #include "TestFiles.h"
+#include "core/settings/GroupEdits.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
 #include "ui/PlatformWords.h"
 #include "ui/settings/GeneralTab.h"
 #include "ui/settings/GroupsTab.h"
 #include "ui/settings/MessagesTab.h"
+#include "ui/settings/PeopleTab.h"
 #include "ui/settings/SettingsWindowController.h"
 
 #include <QApplication>
@@ -501,7 +503,7 @@ private Q_SLOTS:
         QList<ContactGroup> groups;
         for (const QString &name : existing)
             groups.append(ContactGroup{name, {}, {}, {}, {}, {}});
-        QCOMPARE(GroupsTab::newGroupName(groups), expected);
+        QCOMPARE(GroupEdits::newGroupName(groups), expected);
     }
 
     void addingNamingAndRemovingGroups() {
@@ -532,6 +534,45 @@ private Q_SLOTS:
         QVERIFY(!find<QToolButton>("removeGroup")->isEnabled());
         QCOMPARE(window->view()->groups()->selection(), std::nullopt);
         QCOMPARE(file()["Groups"].toArray().size(), 0);
+    }
+
+    // A removal offers its undo on a line of the window, by keyboard too; Ctrl+Z and
+    // Ctrl+Shift+Z step through the settings' history wherever the keyboard is, text fields
+    // included, a field's typing being one step.
+    void removalsOfferAnUndoAndTheKeysStepThroughTheHistory() {
+        writeFile(R"({"Contacts": [{"Name": "Ann Lee", "Email": "ann@x.org"},
+                                   {"Name": "Bo", "Email": "bo@x.org"}],
+                      "Groups": [{"Name": "Team", "Members": ["ann@x.org", "bo@x.org"]}]})");
+        open(SettingsView::Tab::People);
+        auto *bar = find<QWidget>("undoBar");
+        auto *undo = find<QPushButton>("undo");
+        QVERIFY(bar->isHidden());
+        window->view()->people()->select(0);
+        find<QToolButton>("removePerson")->click();
+        QCOMPARE(file()["Contacts"].toArray().size(), 1);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(find<QLabel>("undoMessage")->text(), QStringLiteral("Removed Ann Lee."));
+        QCOMPARE(undo->accessibleName(), QStringLiteral("Undo"));
+        QCOMPARE(undo->accessibleDescription(), QStringLiteral("Removed Ann Lee."));
+        QVERIFY(undo->focusPolicy() & Qt::TabFocus);
+
+        undo->setFocus();
+        QTest::keyClick(undo, Qt::Key_Space);
+        QTRY_VERIFY(bar->isHidden());
+        QCOMPARE(file()["Contacts"].toArray().size(), 2);
+        QCOMPARE(file()["Groups"].toArray()[0].toObject()["Members"].toArray().size(), 2);
+
+        window->view()->showTab(SettingsView::Tab::General);
+        auto *name = find<QLineEdit>("myName");
+        name->setFocus();
+        QTest::keyClicks(name, "Zoe");
+        QCOMPARE(file()["MyName"].toString(), QStringLiteral("Zoe"));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(file()["MyName"].toString(), QString());
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(name->text(), QStringLiteral("Zoe"));
+        QCOMPARE(file()["MyName"].toString(), QStringLiteral("Zoe"));
     }
 
     void membersAreTheStoredAddressesOfPeopleWithAWorkEmail() {

@@ -155,10 +155,8 @@ private Q_SLOTS:
         model.reload(); // the window is shown
         QVERIFY2(model.readProblem().contains(u"permission denied"),
                  qPrintable(model.readProblem()));
-        QVERIFY(setMode(settings(), 0600)); // as the window suggests
-        AppConfig shown = model.cfg();      // the defaults, which the window does not offer to edit
-        shown.myName = QStringLiteral("Typed");
-        model.setCfg(shown);
+        QVERIFY(setMode(settings(), 0600));       // as the window suggests
+        model.setMyName(QStringLiteral("Typed")); // on the defaults, not offered for editing
         model.flush();
         QCOMPARE(TestFiles::read(settings()), before);
         QVERIFY(!model.saveProblem().isEmpty());
@@ -232,9 +230,7 @@ private Q_SLOTS:
             RecordingDesktop desktop;
             SettingsModel model(store, writer, desktop);
             model.setContact(0, Contact(QStringLiteral("Edited"), QStringLiteral("e@x.org")));
-            AppConfig cfg = model.cfg();
-            cfg.myName = QStringLiteral("Edited");
-            model.setCfg(cfg);
+            model.setMyName(QStringLiteral("Edited"));
             model.flush();
             saved = store.lastSave();
         } else {
@@ -293,15 +289,12 @@ private Q_SLOTS:
         SettingsModel model(store, writer, desktop);
         model.reload(); // the window is shown
         model.flush();
-        AppConfig cfg = model.cfg();
-        cfg.myName = QStringLiteral("Changed");
-        model.setCfg(cfg);
+        model.setMyName(QStringLiteral("Changed"));
         model.flush();
         QCOMPARE(copies("unreadable-").size(), 1);
         QCOMPARE(TestFiles::read(folderPath() + u'/' + copies("unreadable-")[0]), before);
 
-        cfg.myName = QStringLiteral("Changed again");
-        model.setCfg(cfg);
+        model.setMyName(QStringLiteral("Changed again"));
         model.flush();
         QCOMPARE(copies("unreadable-").size(), 1);
     }

@@ -238,11 +238,9 @@ class TestNothingLostRandomly : public QObject {
         if (!m_program || !m_program->settingsShown || !m_program->settings.readProblem().isEmpty())
             return;
         SettingsModel &model = m_program->settings;
-        AppConfig cfg = model.cfg();
         const QString address = email(++m_nextAddress);
-        cfg.contacts.append(Contact(QStringLiteral("Imported"), address));
         step(QStringLiteral("import ") + address);
-        model.setCfg(cfg);
+        model.importPeople({Contact(QStringLiteral("Imported"), address)});
         model.flush();
         if (m_program->store.lastSave()) {
             m_addresses.insert(address);

@@ -9,12 +9,10 @@
 
 std::optional<WindowsImport::Counts> WindowsImport::importWindowsFile(const QString &path,
                                                                       AppConfig &config) {
-    // A file the user picked may be anything: a pipe or a device is refused at once, never
-    // waited on, and a file far larger than any real one is not read.
-    const ReadResult result = LocalFileSystem::shared().read(path, PrivateFile::readCeiling);
-    if (!result.isRead())
+    const std::optional<AppConfig> windows = readWindowsFile(path);
+    if (!windows)
         return std::nullopt;
-    return importWindowsBytes(result.bytes, config);
+    return merge(*windows, config);
 }
 
 std::optional<WindowsImport::Counts> WindowsImport::importWindowsBytes(const QByteArray &bytes,
@@ -22,7 +20,19 @@ std::optional<WindowsImport::Counts> WindowsImport::importWindowsBytes(const QBy
     const std::optional<AppConfig> windows = ConfigCodec::decode(TextEncoding::asUtf8(bytes));
     if (!windows)
         return std::nullopt;
+    return merge(*windows, config);
+}
 
+std::optional<AppConfig> WindowsImport::readWindowsFile(const QString &path) {
+    // A file the user picked may be anything: a pipe or a device is refused at once, never
+    // waited on, and a file far larger than any real one is not read.
+    const ReadResult result = LocalFileSystem::shared().read(path, PrivateFile::readCeiling);
+    if (!result.isRead())
+        return std::nullopt;
+    return ConfigCodec::decode(TextEncoding::asUtf8(result.bytes));
+}
+
+WindowsImport::Counts WindowsImport::merge(const AppConfig &windows, AppConfig &config) {
     // Letter case is folded once per address and name, so a large file imports in linear time.
     QSet<QString> addresses;
     for (const Contact &person : config.contacts)
@@ -32,7 +42,7 @@ std::optional<WindowsImport::Counts> WindowsImport::importWindowsBytes(const QBy
         names.insert(group.name.toCaseFolded());
 
     Counts counts;
-    for (const Contact &person : windows->contacts) {
+    for (const Contact &person : windows.contacts) {
         if (person.email.isEmpty())
             continue;
         const QString key = person.email.toCaseFolded();
@@ -42,7 +52,7 @@ std::optional<WindowsImport::Counts> WindowsImport::importWindowsBytes(const QBy
         config.contacts.append(person);
         ++counts.people;
     }
-    for (const ContactGroup &group : windows->groups) {
+    for (const ContactGroup &group : windows.groups) {
         const QString key = group.name.toCaseFolded();
         if (names.contains(key))
             continue;

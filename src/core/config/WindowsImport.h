@@ -23,4 +23,10 @@ public:
 
     // The same, on the file's bytes (UTF-8, or UTF-16 as Windows often writes it).
     static std::optional<Counts> importWindowsBytes(const QByteArray &bytes, AppConfig &config);
+
+    // The two halves of an import, for reading a large file away from the window's thread:
+    // the file read and decoded (absent when it cannot be read or is not a settings object),
+    // then its people and groups brought into `config` as above.
+    static std::optional<AppConfig> readWindowsFile(const QString &path);
+    static Counts merge(const AppConfig &windows, AppConfig &config);
 };

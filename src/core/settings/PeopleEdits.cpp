@@ -1,8 +1,10 @@
 #include "core/settings/PeopleEdits.h"
 
 #include "core/config/TextTrim.h"
+#include "core/contacts/ContactCandidates.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
 
 std::optional<qint64> PeopleEdits::firstWithoutAddress(const AppConfig &cfg) {
@@ -61,4 +63,18 @@ bool PeopleEdits::movePeople(AppConfig &cfg, QList<qint64> rows, qint64 destinat
         return false;
     cfg.contacts = std::move(rest);
     return true;
+}
+
+qint64 PeopleEdits::appendNew(AppConfig &cfg, const QList<Contact> &people) {
+    QSet<QString> known = ContactCandidates::addressesOf(cfg.contacts);
+    qint64 added = 0;
+    for (const Contact &person : people) {
+        const QString id = person.id();
+        if (!id.isEmpty() && known.contains(id))
+            continue;
+        known.insert(id);
+        cfg.contacts.append(person);
+        ++added;
+    }
+    return added;
 }

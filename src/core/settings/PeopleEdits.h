@@ -20,6 +20,10 @@ public:
     // that is the same address in any letter case. Nothing when the index is out of range.
     static bool removePerson(AppConfig &cfg, qint64 index);
 
+    // Appends the people whose address is not there yet, ignoring letter case (nor earlier in
+    // `people`), in their order; people without an address are all taken. Answers how many.
+    static qint64 appendNew(AppConfig &cfg, const QList<Contact> &people);
+
     // Moves the people at `rows` (in any order; out-of-range ones are ignored) so that they
     // stand, in their old order, before the person who was at `destination` (the end when
     // `destination` is the number of people). Answers whether the order changed.

@@ -149,30 +149,18 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         if (Shortcut::presets().contains(chosen) && chosen != m_model.cfg().hotkey)
             m_model.chooseHotkey(chosen);
     });
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
-        AppConfig cfg = m_model.cfg();
-        cfg.myName = text;
-        m_model.setCfg(std::move(cfg));
-    });
+    connect(m_name, &QLineEdit::textEdited, &m_model, &SettingsModel::setMyName);
+    // Leaving the name ends its step of the history: typing there again is a new one.
+    connect(m_name, &QLineEdit::editingFinished, &m_model, &SettingsModel::sealStep);
     connect(m_login, &QCheckBox::clicked, this, &GeneralTab::setLaunchAtLogin);
-    connect(m_autoSend, &QCheckBox::clicked, this, [this](bool on) {
-        AppConfig cfg = m_model.cfg();
-        cfg.autoSend = on;
-        m_model.setCfg(std::move(cfg));
-    });
+    connect(m_autoSend, &QCheckBox::clicked, &m_model, &SettingsModel::setAutoSend);
     connect(m_allow, &QPushButton::clicked, this, [this] { m_model.requestKeyboard(); });
     connect(m_checkAgain, &QPushButton::clicked, this,
             [this] { m_model.refreshKeyboardAllowed(); });
-    connect(m_linkScheme, &QComboBox::activated, this, [this](int index) {
-        AppConfig cfg = m_model.cfg();
-        cfg.linkScheme = m_linkScheme->itemData(index).toString();
-        m_model.setCfg(std::move(cfg));
-    });
-    connect(m_meeting, &MeetingStepper::valueChanged, this, [this](int minutes) {
-        AppConfig cfg = m_model.cfg();
-        cfg.meetingMinutes = minutes;
-        m_model.setCfg(std::move(cfg));
-    });
+    connect(m_linkScheme, &QComboBox::activated, this,
+            [this](int index) { m_model.setLinkScheme(m_linkScheme->itemData(index).toString()); });
+    connect(m_meeting, &MeetingStepper::valueChanged, this,
+            [this](int minutes) { m_model.setMeetingMinutes(minutes); });
     connect(&m_model, &SettingsModel::cfgChanged, this, &GeneralTab::refresh);
     connect(&m_model, &SettingsModel::keyboardAllowedChanged, this, &GeneralTab::showPermission);
 

@@ -152,39 +152,35 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     connect(m_remove, &QToolButton::clicked, this, &GroupsTab::removeGroup);
     // The selection, not the keyboard's place in the list: tabbing into the list puts the
     // cursor on a row without picking that group.
-    connect(m_groups->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = m_groups->selectionModel()->selectedRows();
-        m_selection = rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
-        showDetail();
-    });
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
-        ContactGroup group = m_model.group(m_selection.value_or(-1));
-        group.name = text;
-        m_model.setGroup(m_selection.value_or(-1), group);
-    });
+    connect(m_groups->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GroupsTab::showDetail);
+    connect(m_name, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_model.renameGroup(selection().value_or(-1), text); });
+    // Leaving the name ends its step of the history: typing there again is a new one.
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
     connect(m_sendMode, &QComboBox::activated, this, [this](int index) {
-        ContactGroup group = m_model.group(m_selection.value_or(-1));
-        group.sendMode = m_sendMode->itemData(index).toString();
-        m_model.setGroup(m_selection.value_or(-1), group);
+        m_model.setGroupSendMode(selection().value_or(-1), m_sendMode->itemData(index).toString());
     });
     connect(m_members, &QListWidget::itemChanged, this, &GroupsTab::memberToggled);
     connect(&m_model, &SettingsModel::cfgChanged, this, &GroupsTab::refresh);
     refresh();
 }
 
-QString GroupsTab::newGroupName(const QList<ContactGroup> &groups) {
-    for (qint64 n = 1;; ++n) {
-        const QString name = QCoreApplication::translate("GroupsTab", "New group %1").arg(n);
-        const bool taken = std::any_of(groups.cbegin(), groups.cend(),
-                                       [&](const ContactGroup &g) { return g.name == name; });
-        if (!taken)
-            return name;
-    }
+std::optional<qint64> GroupsTab::selection() const {
+    const QModelIndexList rows = m_groups->selectionModel()->selectedRows();
+    return rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
 }
 
 void GroupsTab::select(std::optional<qint64> index) {
-    m_selection = index;
     showGroups();
+    {
+        const QSignalBlocker blocker(m_groups->selectionModel());
+        if (index && *index >= 0 && *index < m_groups->count())
+            m_groups->setCurrentRow(int(*index), QItemSelectionModel::ClearAndSelect);
+        else
+            m_groups->selectionModel()->clearSelection();
+    }
+    m_groups->viewport()->update();
     showDetail();
 }
 
@@ -207,23 +203,17 @@ void GroupsTab::showEvent(QShowEvent *event) {
 }
 
 void GroupsTab::addGroup() {
-    AppConfig cfg = m_model.cfg();
-    ContactGroup group;
-    group.name = newGroupName(cfg.groups);
-    group.sendMode = QStringLiteral("group");
-    cfg.groups.append(group);
-    const qint64 last = cfg.groups.size() - 1;
-    m_model.setCfg(std::move(cfg));
-    select(last);
+    select(m_model.addGroup());
     m_name->setFocus();
     m_name->selectAll();
 }
 
 void GroupsTab::removeGroup() {
-    if (!m_selection || *m_selection >= m_model.cfg().groups.size())
+    const std::optional<qint64> selected = selection();
+    if (!selected || *selected >= m_model.cfg().groups.size())
         return;
-    const qint64 index = *m_selection;
-    m_selection.reset();
+    const qint64 index = *selected;
+    m_groups->selectionModel()->clearSelection();
     m_model.removeGroup(index); // the group's private notes stay where they are
     // The keyboard stays where the group was, on the next one, without picking it.
     const int rows = m_groups->count();
@@ -236,9 +226,10 @@ void GroupsTab::removeGroup() {
 void GroupsTab::showGroups() {
     const QList<ContactGroup> &groups = m_model.cfg().groups;
     const QSignalBlocker blocker(m_groups);
-    const QSignalBlocker selectionBlocker(m_groups->selectionModel());
+    // Rows that go take their selection with them: what stays selected is still a group.
     while (m_groups->count() > groups.size())
         delete m_groups->takeItem(m_groups->count() - 1);
+    const QSignalBlocker selectionBlocker(m_groups->selectionModel());
     while (m_groups->count() < groups.size())
         m_groups->addItem(new QListWidgetItem);
     for (int i = 0; i < groups.size(); ++i) {
@@ -247,22 +238,18 @@ void GroupsTab::showGroups() {
         item->setData(kCountRole, CountText::people(groups[i].members.size()));
         item->setData(Qt::AccessibleDescriptionRole, CountText::people(groups[i].members.size()));
     }
-    const bool valid = m_selection && *m_selection < groups.size();
-    if (valid)
-        m_groups->setCurrentRow(int(*m_selection), QItemSelectionModel::ClearAndSelect);
-    else
-        m_groups->selectionModel()->clearSelection();
     m_groups->viewport()->update();
-    m_remove->setEnabled(m_selection.has_value());
+    m_remove->setEnabled(selection().has_value());
 }
 
 void GroupsTab::showDetail() {
-    m_remove->setEnabled(m_selection.has_value());
-    if (!m_selection || *m_selection >= m_model.cfg().groups.size()) {
+    const std::optional<qint64> selected = selection();
+    m_remove->setEnabled(selected.has_value());
+    if (!selected || *selected >= m_model.cfg().groups.size()) {
         m_detail->setCurrentIndex(0);
         return;
     }
-    const ContactGroup group = m_model.group(*m_selection);
+    const ContactGroup group = m_model.group(*selected);
     if (m_name->text() != group.name) {
         const QSignalBlocker blocker(m_name);
         m_name->setText(group.name);
@@ -303,12 +290,6 @@ void GroupsTab::showMembers(const ContactGroup &group) {
 }
 
 void GroupsTab::memberToggled(QListWidgetItem *item) {
-    const qint64 index = m_selection.value_or(-1);
     const Contact person = m_model.cfg().contacts.value(item->data(kPersonRole).toInt());
-    ContactGroup group = m_model.group(index);
-    const QString email = person.email.toLower();
-    group.members.removeIf([&](const QString &member) { return member.toLower() == email; });
-    if (item->checkState() == Qt::Checked)
-        group.members.append(person.email); // as stored on the person
-    m_model.setGroup(index, group);
+    m_model.setMember(selection().value_or(-1), person.email, item->checkState() == Qt::Checked);
 }

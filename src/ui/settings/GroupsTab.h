@@ -21,10 +21,8 @@ class GroupsTab : public QWidget {
 public:
     explicit GroupsTab(SettingsModel &model, QWidget *parent = nullptr);
 
-    // "New group N" with the smallest N ≥ 1 that no group is named yet (letter case counts).
-    static QString newGroupName(const QList<ContactGroup> &groups);
-
-    std::optional<qint64> selection() const { return m_selection; }
+    // The group picked in the list, as the list's selection holds it.
+    std::optional<qint64> selection() const;
     void select(std::optional<qint64> index);
 
     void refresh();
@@ -41,7 +39,6 @@ private:
     void memberToggled(QListWidgetItem *item);
 
     SettingsModel &m_model;
-    std::optional<qint64> m_selection;
     QListWidget *m_groups = nullptr;
     QToolButton *m_remove = nullptr;
     QStackedWidget *m_detail = nullptr;

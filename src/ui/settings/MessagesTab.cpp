@@ -1,5 +1,6 @@
 #include "ui/settings/MessagesTab.h"
 
+#include "core/settings/ActionEdits.h"
 #include "core/settings/SettingsModel.h"
 #include "ui/settings/FocusFrameDelegate.h"
 #include "ui/settings/MessagesListAccessible.h"
@@ -56,11 +57,14 @@ public:
         layout->addLayout(column, 1);
 
         connect(m_enabled, &QCheckBox::clicked, this,
-                [this](bool on) { edit([on](PagerAction &a) { a.enabled = on; }); });
+                [this](bool on) { m_model.setActionEnabled(m_id, on); });
         connect(m_label, &QLineEdit::textEdited, this,
-                [this](const QString &t) { edit([&t](PagerAction &a) { a.label = t; }); });
+                [this](const QString &t) { m_model.setActionLabel(m_id, t); });
         connect(m_text, &QLineEdit::textEdited, this,
-                [this](const QString &t) { edit([&t](PagerAction &a) { a.text = t; }); });
+                [this](const QString &t) { m_model.setActionText(m_id, t); });
+        // Leaving a field ends its step of the history: typing there again is a new one.
+        connect(m_label, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
+        connect(m_text, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
     }
 
     // A screen reader reads the row by this name, and each field with it, so that a field
@@ -84,7 +88,7 @@ public:
         m_enabled->setChecked(action.isEnabled());
         if (m_label->text() != action.label)
             m_label->setText(action.label);
-        const bool editable = MessagesTab::hasMessageText(action.type);
+        const bool editable = ActionEdits::hasMessageText(action.type);
         const QString text = action.text.value_or(QString());
         if (editable && m_text->text() != text)
             m_text->setText(text);
@@ -94,17 +98,6 @@ public:
     }
 
 private:
-    template <typename Change> void edit(Change change) {
-        AppConfig cfg = m_model.cfg();
-        for (PagerAction &action : cfg.defaultActions) {
-            if (action.id == m_id) {
-                change(action);
-                m_model.setCfg(std::move(cfg));
-                return;
-            }
-        }
-    }
-
     SettingsModel &m_model;
     QUuid m_id;
     QCheckBox *m_enabled = nullptr;
@@ -164,20 +157,14 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
 
     connect(remove, &QAction::triggered, this, &MessagesTab::deleteSelected);
     connect(addMessage, &QPushButton::clicked, this, [this] {
-        addAction(PagerAction::make(
-            QCoreApplication::translate("MessagesTab", "New message"), QStringLiteral("message"),
-            QCoreApplication::translate("MessagesTab", "Hi {firstName}, "), true));
+        m_model.addMessage();
+        editLastRow();
     });
     connect(addUrgent, &QPushButton::clicked, this, [this] {
-        addAction(PagerAction::make(
-            QCoreApplication::translate("MessagesTab", "Urgent"), QStringLiteral("urgent"),
-            QCoreApplication::translate("MessagesTab", "{firstName}, "), true));
+        m_model.addUrgentMessage();
+        editLastRow();
     });
-    connect(restore, &QPushButton::clicked, this, [this] {
-        AppConfig cfg = m_model.cfg();
-        cfg.defaultActions = AppConfig::builtInActions();
-        m_model.setCfg(std::move(cfg));
-    });
+    connect(restore, &QPushButton::clicked, this, [this] { m_model.restoreDefaultActions(); });
     // A drop moves the list's own rows first; the options follow once it has finished.
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this,
             [this] { QTimer::singleShot(0, this, &MessagesTab::listReordered); });
@@ -198,10 +185,6 @@ QString MessagesTab::kindName(const QString &type) {
          QCoreApplication::translate("MessagesTab", "Task with a due date, sent in Teams")},
     };
     return names.value(type, type);
-}
-
-bool MessagesTab::hasMessageText(const QString &type) {
-    return type == u"message" || type == u"urgent" || type == u"high";
 }
 
 void MessagesTab::refresh() {
@@ -256,28 +239,11 @@ void MessagesTab::rebuildRows() {
 }
 
 void MessagesTab::moveRows(int first, int count, int to) {
-    QList<PagerAction> actions = m_model.cfg().defaultActions;
-    if (first < 0 || count <= 0 || first + count > actions.size() || to < 0 ||
-        to > actions.size() || (to >= first && to <= first + count))
-        return;
-    const QList<PagerAction> moved = actions.mid(first, count);
-    actions.remove(first, count);
-    const int at = to > first ? to - count : to;
-    for (int i = 0; i < count; ++i)
-        actions.insert(at + i, moved[i]);
-    AppConfig cfg = m_model.cfg();
-    cfg.defaultActions = actions;
-    m_model.setCfg(std::move(cfg));
+    m_model.moveActions(first, count, to);
 }
 
-void MessagesTab::deleteRows(QList<int> rows) {
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    AppConfig cfg = m_model.cfg();
-    for (int row : rows) {
-        if (row >= 0 && row < cfg.defaultActions.size())
-            cfg.defaultActions.removeAt(row);
-    }
-    m_model.setCfg(std::move(cfg));
+void MessagesTab::deleteRows(const QList<int> &rows) {
+    m_model.removeActions(QList<qint64>(rows.cbegin(), rows.cend()));
 }
 
 void MessagesTab::deleteSelected() {
@@ -299,10 +265,7 @@ void MessagesTab::moveRow(int row, int by) {
         m_list->setCurrentRow(int(*moved), QItemSelectionModel::ClearAndSelect);
 }
 
-void MessagesTab::addAction(const PagerAction &action) {
-    AppConfig cfg = m_model.cfg();
-    cfg.defaultActions.append(action);
-    m_model.setCfg(std::move(cfg));
+void MessagesTab::editLastRow() {
     // Typing goes on in the new option's label.
     const int last = m_list->count() - 1;
     m_list->setCurrentRow(last, QItemSelectionModel::ClearAndSelect);
@@ -314,20 +277,13 @@ void MessagesTab::addAction(const PagerAction &action) {
 }
 
 void MessagesTab::listReordered() {
-    // The list's rows in their new order, as the options they show.
-    QList<PagerAction> ordered;
-    const QList<PagerAction> &actions = m_model.cfg().defaultActions;
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QUuid id = m_list->item(row)->data(kIdRole).toUuid();
-        for (const PagerAction &action : actions) {
-            if (action.id == id)
-                ordered.append(action);
-        }
-    }
-    if (ordered.size() != actions.size() || ordered == actions)
+    // The list's rows in their new order, by the options they show.
+    QList<QUuid> ids;
+    for (int row = 0; row < m_list->count(); ++row)
+        ids.append(m_list->item(row)->data(kIdRole).toUuid());
+    if (ids == m_shownIds)
         return;
-    AppConfig cfg = m_model.cfg();
-    cfg.defaultActions = ordered;
     m_shownIds.clear(); // the rows are built again from the new order
-    m_model.setCfg(std::move(cfg));
+    if (!m_model.orderActions(ids))
+        refresh(); // not taken: the rows go back to the options' order
 }

@@ -23,20 +23,19 @@ public:
     // What a screen reader calls each row: the option's label, with its place in the list where
     // the label is empty or shared.
     static QStringList rowNames(const QList<PagerAction> &actions);
-    // Whether the message text of an option of this type is edited here.
-    static bool hasMessageText(const QString &type);
 
     void refresh();
     // Moves the rows [first, first + count) before the row `to`, counted before the move.
     void moveRows(int first, int count, int to);
     // Removes the rows at these positions.
-    void deleteRows(QList<int> rows);
+    void deleteRows(const QList<int> &rows);
 
 private:
     void deleteSelected();
     // Moves the option at `row` one place up (by -1) or down (by 1), keeping it selected.
     void moveRow(int row, int by);
-    void addAction(const PagerAction &action);
+    // Puts the keyboard in the label of the option just added at the end.
+    void editLastRow();
     void rebuildRows();
     void listReordered();
 

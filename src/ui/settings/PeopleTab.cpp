@@ -1,10 +1,8 @@
 #include "ui/settings/PeopleTab.h"
 
 #include "core/config/CountText.h"
-#include "core/config/WindowsImport.h"
 #include "core/contacts/CsvContactsFile.h"
 #include "core/contacts/VCardReader.h"
-#include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsModel.h"
 #include "ui/settings/ContactsPicker.h"
 #include "ui/settings/PeopleListModel.h"
@@ -143,9 +141,7 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_selecting)
             return;
-        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-        m_selection = rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
-        m_editor->edit(m_selection.value_or(-1));
+        m_editor->edit(selection().value_or(-1));
         showSelection();
     });
     connect(m_rows, &PeopleListModel::moveRequested, this, &PeopleTab::movePeople);
@@ -157,8 +153,12 @@ ContactsPicker *PeopleTab::picker() const {
     return m_picker;
 }
 
+std::optional<qint64> PeopleTab::selection() const {
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? std::nullopt : std::optional<qint64>(rows.first().row());
+}
+
 void PeopleTab::select(std::optional<qint64> index) {
-    m_selection = index;
     m_editor->edit(index.value_or(-1));
     const QScopedValueRollback guard(m_selecting, true);
     const bool valid = index && *index < m_rows->rowCount();
@@ -183,9 +183,10 @@ void PeopleTab::refresh() {
     }
     m_stale = false;
     const qint64 before = m_rows->rowCount();
+    const std::optional<qint64> selected = selection();
     m_rows->refresh();
     if (m_rows->rowCount() != before)
-        select(m_selection); // the list was rebuilt: show the selection again
+        select(selected); // the list was rebuilt: show the selection again
     m_editor->refresh();
     showSelection();
 }
@@ -197,30 +198,24 @@ void PeopleTab::showEvent(QShowEvent *event) {
 }
 
 void PeopleTab::showSelection() {
-    const bool valid = m_selection && *m_selection < m_model.cfg().contacts.size();
-    m_remove->setEnabled(m_selection.has_value());
+    const std::optional<qint64> selected = selection();
+    const bool valid = selected && *selected < m_model.cfg().contacts.size();
+    m_remove->setEnabled(selected.has_value());
     m_detail->setCurrentIndex(valid ? 1 : 0);
 }
 
 void PeopleTab::addPerson() {
-    // A blank person is waiting already: take them instead of making another.
-    if (const auto blank = PeopleEdits::firstWithoutAddress(m_model.cfg())) {
-        select(*blank);
-    } else {
-        AppConfig cfg = m_model.cfg();
-        const qint64 added = PeopleEdits::addPerson(cfg);
-        m_model.setCfg(std::move(cfg));
-        select(added);
-    }
+    select(m_model.addPerson());
     if (m_detail->currentWidget() == m_editor) {
         m_editor->focusName();
     }
 }
 
 void PeopleTab::removeSelected() {
-    if (!m_selection || *m_selection >= m_model.cfg().contacts.size())
+    const std::optional<qint64> selected = selection();
+    if (!selected || *selected >= m_model.cfg().contacts.size())
         return;
-    const qint64 index = *m_selection;
+    const qint64 index = *selected;
     select(std::nullopt);
     m_model.removePerson(index); // their private notes stay where they are
     // The keyboard stays where the person was, on the next one, without picking them.
@@ -231,9 +226,7 @@ void PeopleTab::removeSelected() {
 
 void PeopleTab::movePeople(const QList<qint64> &rows, qint64 destination) {
     select(std::nullopt);
-    AppConfig cfg = m_model.cfg();
-    PeopleEdits::movePeople(cfg, rows, destination);
-    m_model.setCfg(std::move(cfg));
+    m_model.movePeople(rows, destination);
 }
 
 void PeopleTab::importFromAddressBook() {
@@ -290,13 +283,10 @@ void PeopleTab::openPicker(ContactsPicker *picker, const QString &source) {
     m_picker = picker;
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::accepted, this, [this, picker, source] {
-        const QList<Contact> chosen = picker->chosenPeople();
-        AppConfig cfg = m_model.cfg();
-        cfg.contacts.append(chosen);
-        m_model.setCfg(std::move(cfg));
-        setMessage(QCoreApplication::translate("PeopleTab", "Added %n from %1.", nullptr,
-                                               int(chosen.size()))
-                       .arg(source));
+        const qint64 added = m_model.importPeople(picker->chosenPeople());
+        setMessage(
+            QCoreApplication::translate("PeopleTab", "Added %n from %1.", nullptr, int(added))
+                .arg(source));
     });
     picker->open();
 }
@@ -308,13 +298,11 @@ void PeopleTab::importWindows() {
                QCoreApplication::translate("PeopleTab", "JSON files (*.json)")});
     if (path.isEmpty())
         return;
-    AppConfig cfg = m_model.cfg();
-    const auto counts = WindowsImport::importWindowsFile(path, cfg);
+    const auto counts = m_model.importWindowsFile(path);
     if (!counts) {
         setMessage(QCoreApplication::translate("PeopleTab", "That file could not be read."));
         return;
     }
-    m_model.setCfg(std::move(cfg));
     setMessage(QCoreApplication::translate("PeopleTab", "Imported %1 and %2.",
                                            "%1 is a number of people, %2 a number of groups")
                    .arg(CountText::people(counts->people), CountText::groups(counts->groups)));

@@ -35,7 +35,8 @@ public:
     // Tests answer open dialogs themselves.
     void setFileChooser(ChooseFile choose) { m_chooseFile = std::move(choose); }
 
-    std::optional<qint64> selection() const { return m_selection; }
+    // The person picked in the list, as the list's selection holds it.
+    std::optional<qint64> selection() const;
     void select(std::optional<qint64> index);
     // The result line of the last import; empty until one.
     QString message() const { return m_message; }
@@ -63,7 +64,6 @@ private:
     SettingsModel &m_model;
     AddressBook &m_addressBook;
     ChooseFile m_chooseFile;
-    std::optional<qint64> m_selection;
     QString m_message;
     PeopleListModel *m_rows = nullptr;
     QListView *m_list = nullptr;

@@ -100,6 +100,9 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
         person.external = checked;
         write(person);
     });
+    // Leaving a field ends its step of the history: typing there again is a new one.
+    for (QLineEdit *field : {m_name, m_email, m_title, m_department})
+        connect(field, &QLineEdit::editingFinished, &m_model, &SettingsModel::sealStep);
 }
 
 void PersonEditor::edit(qint64 index) {

@@ -7,6 +7,7 @@
 #include "ui/settings/GroupsTab.h"
 #include "ui/settings/MessagesTab.h"
 #include "ui/settings/PeopleTab.h"
+#include "ui/settings/UndoBar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setAccessibleName(QCoreApplication::translate("SettingsView", "Settings"));
     layout->addWidget(m_tabs);
+    layout->addWidget(new UndoBar(model, this));
 
     // A change the settings file did not take is said where the user edits; the edits stay and
     // the next change tries again.

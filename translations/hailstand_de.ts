@@ -1329,6 +1329,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1329,6 +1329,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1329,6 +1329,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -192,12 +192,14 @@ private Q_SLOTS:
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             lookEverywhere();
-        }
-        for (const char *list : {"peopleList", "groupList"}) {
-            auto *view = find<QAbstractItemView>(list);
-            QVERIFY2(view, list);
-            view->setCurrentIndex(view->model()->index(0, 0));
-            lookEverywhere();
+            for (const char *list : {"peopleList", "groupList"}) {
+                auto *view = find<QAbstractItemView>(list);
+                QVERIFY2(view, list);
+                if (view->isVisible()) {
+                    view->setCurrentIndex(view->model()->index(0, 0));
+                    lookEverywhere();
+                }
+            }
         }
         auto *import = find<QMenu>("importMenu");
         QVERIFY(import);
@@ -219,7 +221,7 @@ private Q_SLOTS:
              {"\u27E6What to do for Ann Lee\u27E7", "\u27E6When to meet\u27E7",
               "\u27E6When it is due\u27E7", "\u27E6Message to Ann Lee\u27E7",
               "\u27E6New entry\u27E7", "\u27E6Members\u27E7", "\u27E6Job title\u27E7",
-              "\u27E6People to add\u27E7", "\u27E6About Hailstand\u27E7",
+              "\u27E6Select all\u27E7", "\u27E6About Hailstand\u27E7",
               "\u27E6Quit Hailstand\u27E7"})
             QVERIFY2(m_seen.contains(QString::fromUtf8(reached)), reached);
     }

@@ -94,7 +94,7 @@ public:
             m_text->setText(text);
         m_text->setHidden(!editable);
         m_kind->setHidden(editable);
-        m_kind->setText(editable ? QString() : MessagesTab::kindName(action.type));
+        m_kind->setText(MessagesTab::kindName(action.type));
     }
 
 private:

@@ -19,7 +19,7 @@ UndoBar::UndoBar(SettingsModel &model, QWidget *window)
     m_message->setObjectName(QStringLiteral("undoMessage"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
-    m_undo = new QPushButton(QStringLiteral("&Undo"));
+    m_undo = new QPushButton(QCoreApplication::translate("UndoBar", "&Undo"));
     m_undo->setObjectName(QStringLiteral("undo"));
     layout->addWidget(m_message, 1);
     layout->addWidget(m_undo);

@@ -88,6 +88,10 @@ QList<Text> of(QWidget *root) {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : widgets) {
+        // What the program has hidden inside a window is not shown; a window itself counts
+        // whether it is open now or not.
+        if (!w->isWindow() && !w->isVisibleTo(w->window()))
+            continue;
         if (w->isWindow())
             add(texts, w, w->windowTitle());
         add(texts, w, w->toolTip());

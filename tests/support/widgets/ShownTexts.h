@@ -17,6 +17,7 @@ struct Text {
     QString text;
 };
 
+// Widgets the program hid inside their window are left out.
 QList<Text> of(QWidget *root);
 QList<Text> of(const QMenu *menu);
 QList<Text> of(const QAbstractItemModel *model, const QString &where);

@@ -229,11 +229,17 @@ qint64 SettingsModel::importPeople(const QList<Contact> &people) {
 }
 
 std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QString &path) {
+    const std::optional<AppConfig> windows = WindowsImport::readWindowsFile(path);
+    if (!windows)
+        return std::nullopt;
+    return importWindows(*windows);
+}
+
+WindowsImport::Counts SettingsModel::importWindows(const AppConfig &windows) {
     AppConfig next = m_cfg;
-    const std::optional<WindowsImport::Counts> counts =
-        WindowsImport::importWindowsFile(path, next);
-    if (counts && (counts->people > 0 || counts->groups > 0))
-        commit(std::move(next));
+    const WindowsImport::Counts counts = WindowsImport::merge(windows, next);
+    if ((counts.people > 0 || counts.groups > 0) && !commit(std::move(next)))
+        return {};
     return counts;
 }
 

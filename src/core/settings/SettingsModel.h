@@ -68,6 +68,9 @@ public:
     // Adds the people and groups of the Windows edition's settings file, as one step; nothing
     // when it cannot be read.
     std::optional<WindowsImport::Counts> importWindowsFile(const QString &path);
+    // The same, for a file read already (WindowsImport::readWindowsFile, off the window's
+    // thread); answers what was added.
+    WindowsImport::Counts importWindows(const AppConfig &windows);
 
     // The group at index i, or an empty group when there is none.
     ContactGroup group(qint64 i) const;

@@ -1,13 +1,16 @@
 #include "core/settings/SettingsModel.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/contacts/BackgroundTask.h"
 #include "core/ports/Desktop.h"
 #include "core/settings/ActionEdits.h"
 #include "core/settings/GroupEdits.h"
 #include "core/settings/PeopleEdits.h"
 #include "core/settings/SettingsWriter.h"
 
+#include <QPointer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -233,6 +236,21 @@ std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QStr
     if (!windows)
         return std::nullopt;
     return importWindows(*windows);
+}
+
+void SettingsModel::importWindowsFileInBackground(
+    const QString &path, QObject *context,
+    std::function<void(std::optional<WindowsImport::Counts>)> done) {
+    auto windows = std::make_shared<std::optional<AppConfig>>();
+    BackgroundTask::run(
+        context, [path, windows] { *windows = WindowsImport::readWindowsFile(path); },
+        [model = QPointer<SettingsModel>(this), windows, done = std::move(done)] {
+            if (!model || !*windows) {
+                done(std::nullopt);
+                return;
+            }
+            done(model->importWindows(**windows));
+        });
 }
 
 WindowsImport::Counts SettingsModel::importWindows(const AppConfig &windows) {

@@ -281,13 +281,19 @@ void PeopleTab::importWindows() {
                QStringLiteral("JSON files (*.json)")});
     if (path.isEmpty())
         return;
-    const auto counts = m_model.importWindowsFile(path);
-    if (!counts) {
-        setMessage(QStringLiteral("That file could not be read."));
-        return;
-    }
-    setMessage(QStringLiteral("Imported ") + CountText::people(counts->people) +
-               QStringLiteral(" and ") + CountText::groups(counts->groups) + QLatin1Char('.'));
+    // A file of a hundred thousand people takes a while to read: the window goes on meanwhile,
+    // and the line says what came of it once it is read.
+    setMessage(QString());
+    m_model.importWindowsFileInBackground(
+        path, this, [this](std::optional<WindowsImport::Counts> counts) {
+            if (!counts) {
+                setMessage(QStringLiteral("That file could not be read."));
+                return;
+            }
+            setMessage(QStringLiteral("Imported ") + CountText::people(counts->people) +
+                       QStringLiteral(" and ") + CountText::groups(counts->groups) +
+                       QLatin1Char('.'));
+        });
 }
 
 void PeopleTab::setMessage(const QString &message) {

@@ -69,6 +69,12 @@ private Q_SLOTS:
         row("import people", [](SettingsModel &m) {
             QCOMPARE(m.importPeople({Contact("Cy", "cy@x.org"), Contact("Di", "di@x.org")}), 2);
         });
+        row("import from Windows", [](SettingsModel &m) {
+            AppConfig windows;
+            windows.contacts = {Contact("Ann", "ANN@x.org"), Contact("Cy", "cy@x.org")};
+            windows.groups = {ContactGroup{"Night", {}, {}, {"cy@x.org"}, {}, {}}};
+            QCOMPARE(m.importWindows(windows), (WindowsImport::Counts{1, 1}));
+        });
         row("add a group", [](SettingsModel &m) { QCOMPARE(m.addGroup(), 2); });
         row("rename a group", [](SettingsModel &m) { m.renameGroup(1, "Night"); });
         row("send to each", [](SettingsModel &m) { m.setGroupSendMode(0, "individual"); });

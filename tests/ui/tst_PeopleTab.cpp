@@ -310,7 +310,8 @@ private Q_SLOTS:
 
         chosenFile = windows;
         tab()->importWindows();
-        QCOMPARE(tab()->message(), QStringLiteral("Imported 1 person and 1 group."));
+        QCOMPARE(tab()->message(), QString()); // read away from the window's thread
+        QTRY_COMPARE(tab()->message(), QStringLiteral("Imported 1 person and 1 group."));
         QVERIFY(find<QLabel>("importMessage")->isVisible());
         QCOMPARE(find<QLabel>("importMessage")->text(), tab()->message());
         QCOMPARE(people().size(), 2);
@@ -318,15 +319,15 @@ private Q_SLOTS:
         QCOMPARE(file()["MyName"].toString(), QString());
 
         tab()->importWindows(); // everything is there already
-        QCOMPARE(tab()->message(), QStringLiteral("Imported 0 people and 0 groups."));
+        QTRY_COMPARE(tab()->message(), QStringLiteral("Imported 0 people and 0 groups."));
 
         TestFiles::write(windows, "[1, 2]");
         tab()->importWindows();
-        QCOMPARE(tab()->message(), QStringLiteral("That file could not be read."));
+        QTRY_COMPARE(tab()->message(), QStringLiteral("That file could not be read."));
         QCOMPARE(people().size(), 2);
         chosenFile = f->tmp.filePath("missing.json");
         tab()->importWindows();
-        QCOMPARE(tab()->message(), QStringLiteral("That file could not be read."));
+        QTRY_COMPARE(tab()->message(), QStringLiteral("That file could not be read."));
     }
 
     // The contacts sheet.

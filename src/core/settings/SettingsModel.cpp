@@ -1,6 +1,7 @@
 #include "core/settings/SettingsModel.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/contacts/BackgroundTask.h"
 #include "core/ports/Desktop.h"
 #include "core/settings/ActionEdits.h"
 #include "core/settings/GroupEdits.h"
@@ -8,7 +9,9 @@
 #include "core/settings/SettingsWriter.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -232,11 +235,32 @@ qint64 SettingsModel::importPeople(const QList<Contact> &people) {
 }
 
 std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QString &path) {
+    const std::optional<AppConfig> windows = WindowsImport::readWindowsFile(path);
+    if (!windows)
+        return std::nullopt;
+    return importWindows(*windows);
+}
+
+void SettingsModel::importWindowsFileInBackground(
+    const QString &path, QObject *context,
+    std::function<void(std::optional<WindowsImport::Counts>)> done) {
+    auto windows = std::make_shared<std::optional<AppConfig>>();
+    BackgroundTask::run(
+        context, [path, windows] { *windows = WindowsImport::readWindowsFile(path); },
+        [model = QPointer<SettingsModel>(this), windows, done = std::move(done)] {
+            if (!model || !*windows) {
+                done(std::nullopt);
+                return;
+            }
+            done(model->importWindows(**windows));
+        });
+}
+
+WindowsImport::Counts SettingsModel::importWindows(const AppConfig &windows) {
     AppConfig next = m_cfg;
-    const std::optional<WindowsImport::Counts> counts =
-        WindowsImport::importWindowsFile(path, next);
-    if (counts && (counts->people > 0 || counts->groups > 0))
-        commit(std::move(next));
+    const WindowsImport::Counts counts = WindowsImport::merge(windows, next);
+    if ((counts.people > 0 || counts.groups > 0) && !commit(std::move(next)))
+        return {};
     return counts;
 }
 

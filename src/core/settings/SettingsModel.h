@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QUuid>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -68,6 +69,15 @@ public:
     // Adds the people and groups of the Windows edition's settings file, as one step; nothing
     // when it cannot be read.
     std::optional<WindowsImport::Counts> importWindowsFile(const QString &path);
+    // The same, for a file read already (WindowsImport::readWindowsFile, off the window's
+    // thread); answers what was added.
+    WindowsImport::Counts importWindows(const AppConfig &windows);
+    // The same again, with the file read and decoded on a worker thread (a large file must not
+    // hold up the window): `done` hears what was added, or nothing when the file could not be
+    // read, on this thread — and not at all when `context` is gone by then.
+    void
+    importWindowsFileInBackground(const QString &path, QObject *context,
+                                  std::function<void(std::optional<WindowsImport::Counts>)> done);
 
     // The group at index i, or an empty group when there is none.
     ContactGroup group(qint64 i) const;

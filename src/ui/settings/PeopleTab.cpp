@@ -298,14 +298,21 @@ void PeopleTab::importWindows() {
                QCoreApplication::translate("PeopleTab", "JSON files (*.json)")});
     if (path.isEmpty())
         return;
-    const auto counts = m_model.importWindowsFile(path);
-    if (!counts) {
-        setMessage(QCoreApplication::translate("PeopleTab", "That file could not be read."));
-        return;
-    }
-    setMessage(QCoreApplication::translate("PeopleTab", "Imported %1 and %2.",
-                                           "%1 is a number of people, %2 a number of groups")
-                   .arg(CountText::people(counts->people), CountText::groups(counts->groups)));
+    // A file of a hundred thousand people takes a while to read: the window goes on meanwhile,
+    // and the line says what came of it once it is read.
+    setMessage(QString());
+    m_model.importWindowsFileInBackground(
+        path, this, [this](std::optional<WindowsImport::Counts> counts) {
+            if (!counts) {
+                setMessage(
+                    QCoreApplication::translate("PeopleTab", "That file could not be read."));
+                return;
+            }
+            setMessage(
+                QCoreApplication::translate("PeopleTab", "Imported %1 and %2.",
+                                            "%1 is a number of people, %2 a number of groups")
+                    .arg(CountText::people(counts->people), CountText::groups(counts->groups)));
+        });
 }
 
 void PeopleTab::setMessage(const QString &message) {

@@ -2,8 +2,8 @@
 #include "ui/notes/NotesView.h"
 #include "ui/notes/NotesWindowController.h"
 #include "ui/pager/KeyPanel.h"
-#include "ui/pager/PagerView.h"
 #include "ui/pager/PagerController.h"
+#include "ui/pager/PagerView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "ui/Contrast.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/SettingsWindowController.h"
+#include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,14 +39,8 @@ class TestSettingsUnderStyles : public QObject {
             QTest::newRow(style) << QString::fromLatin1(style);
     }
 
-    // Whether the row shows text: enough pixels that stand out from the row's own background
-    // (its commonest colour), beside the tick box if it has one.
-    static bool rowShowsText(QAbstractItemView *view, const QModelIndex &index) {
-        QRect rect = view->visualRect(index);
-        if (index.flags() & Qt::ItemIsUserCheckable)
-            rect.setLeft(rect.left() + 2 * view->style()->pixelMetric(QStyle::PM_IndicatorWidth));
-        const QImage image =
-            view->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    // A row's own background: its commonest colour.
+    static QRgb commonestColour(const QImage &image) {
         QHash<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -58,12 +53,50 @@ class TestSettingsUnderStyles : public QObject {
                 background = it.key();
             }
         }
+        return background;
+    }
+
+    // Whether the row shows text: enough pixels that stand out from the row's own background
+    // (its commonest colour), beside the tick box if it has one.
+    static bool rowShowsText(QAbstractItemView *view, const QModelIndex &index) {
+        QRect rect = view->visualRect(index);
+        if (index.flags() & Qt::ItemIsUserCheckable)
+            rect.setLeft(rect.left() + 2 * view->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+        const QImage image =
+            view->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background = commonestColour(image);
         int standingOut = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80)
                     ++standingOut;
         return standingOut >= 20;
+    }
+
+    // How many bands of text the row shows from top to bottom: runs of pixel rows where some
+    // pixels stand out from that pixel row's own commonest colour (a selected row's background
+    // may be a gradient), with clear rows between them. Two lines drawn over each other make
+    // one band. A focus frame runs along the row's edges: its three outer pixels are left out.
+    static int textBands(QAbstractItemView *view, const QModelIndex &index) {
+        const QImage image = view->viewport()
+                                 ->grab(view->visualRect(index))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            const QImage line = image.copy(3, y, image.width() - 6, 1);
+            const QRgb background = commonestColour(line);
+            int standingOut = 0;
+            for (int x = 0; x < line.width(); ++x)
+                if (std::abs(qGray(line.pixel(x, 0)) - qGray(background)) > 60)
+                    ++standingOut;
+            const bool text = standingOut >= 2;
+            if (text && !inBand)
+                ++bands;
+            inBand = text;
+        }
+        return bands;
     }
 
 private Q_SLOTS:
@@ -77,7 +110,7 @@ private Q_SLOTS:
         RecordingLoginItem login;
         FakeAddressBook book;
         TestFiles::write(f.store.settingsPath(), R"({"Contacts": [
-            {"Name": "Ann Lee", "Email": "ann.lee@example.org"},
+            {"Name": "Ann Lee", "Email": "ann.lee@example.org", "Info": {"title": "Head of Design"}},
             {"Name": "Bo Park", "Email": ""}],
             "Groups": [{"Name": "Support", "Members": ["ann.lee@example.org"]},
                        {"Name": "Nobody yet", "Members": []}]})");
@@ -101,6 +134,14 @@ private Q_SLOTS:
                                         .arg(QString::fromLatin1(name))
                                         .arg(row)
                                         .arg(index.data().toString())));
+                // A row with a second line shows it apart from the first.
+                if (!index.data(TwoLineRowDelegate::DetailRole).toString().isEmpty()) {
+                    QVERIFY2(textBands(view, index) >= 2,
+                             qPrintable(QStringLiteral("%1, row %2 (%3): its two lines overlap")
+                                            .arg(QString::fromLatin1(name))
+                                            .arg(row)
+                                            .arg(index.data().toString())));
+                }
             }
         }
     }

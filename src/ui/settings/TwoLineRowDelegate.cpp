@@ -24,11 +24,13 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString detail = index.data(DetailRole).toString();
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    // The text goes where the style would have put it: beside the check box, if any. Asked
-    // while the item still has its text: some styles (Adwaita) give an item without text no
-    // room for it.
-    const QRect box =
-        style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 3, -2, -3);
+    // The text goes where the style would have put it across the row: beside the check box, if
+    // any. Asked while the item still has its text: some styles (Adwaita) give an item without
+    // text no room for it. Up and down it has the whole row: a style sizes its text rect for
+    // one line (Adwaita does), and two lines in it would be drawn over each other.
+    const QRect across = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QRect box = QRect(across.left(), opt.rect.top(), across.width(), opt.rect.height())
+                          .adjusted(2, 3, -2, -3);
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     const bool selected = opt.state & QStyle::State_Selected;

@@ -1,7 +1,9 @@
-// Shows the settings window in one language and writes each tab as settings-<language>-<n>.png
-// in the folder given: tools/screenshots/take runs it for German.
+// Shows the settings window in one language and one Qt style and writes each tab as
+// settings-<language>-<n>.png (settings-<language>-<style>-<n>.png for a style other than
+// Fusion) in the folder given: tools/screenshots/take runs it for German, and for English under
+// GNOME's dark style.
 //
-//   settings_screenshots FOLDER [LANGUAGE_COUNTRY]     (default: de_DE)
+//   settings_screenshots FOLDER [LANGUAGE_COUNTRY [STYLE]]     (default: de_DE Fusion)
 
 #include "app/Translations.h"
 #include "core/config/ConfigStore.h"
@@ -49,7 +51,17 @@ AppConfig sample() {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString styleName = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Fusion");
+    QStyle *style = QStyleFactory::create(styleName);
+    if (!style) {
+        std::fprintf(stderr, "settings_screenshots: no style %s here\n", qPrintable(styleName));
+        return 1;
+    }
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    const QString suffix = styleName.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0
+                               ? QString()
+                               : QLatin1Char('-') + styleName.toLower();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QLocale locale(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("de_DE"));
     QLocale::setDefault(locale);
@@ -85,8 +97,8 @@ int main(int argc, char **argv) {
                     window.view()->findChild<QAbstractItemView *>(QString::fromLatin1(list)))
                 view->setCurrentIndex(view->model()->index(0, 0));
         QCoreApplication::processEvents(); // the tab lays itself out
-        const QString path =
-            QDir(out).filePath(QStringLiteral("settings-%1-%2.png").arg(language).arg(tab + 1));
+        const QString path = QDir(out).filePath(
+            QStringLiteral("settings-%1%2-%3.png").arg(language, suffix).arg(tab + 1));
         if (!window.view()->grab().save(path)) {
             std::fprintf(stderr, "settings_screenshots: cannot write %s\n", qPrintable(path));
             return 1;

@@ -7,6 +7,12 @@
 //   bench_open_latency [--rounds N] [--warmup N] [--pause-ms N] [--timeout-ms N]
 //                      [--rewrite SETTINGS_FILE [--edit newline|name|note] [--ahead-ms N]]
 //                      [--label TEXT] [--verbose]
+//   bench_open_latency --launch [--class NAME] [--rounds N] ... -- COMMAND [ARGUMENT...]
+//
+// --launch times a cold start instead: each round starts COMMAND (with nothing of it running),
+// times its window from the start, and ends it again with SIGTERM. The window is the pager's
+// (class and title "Hailstand"), or the first top-level window whose WM_CLASS instance or class
+// is NAME (any title), so that other programs can be timed alike: rofi, a bare Qt list.
 //
 // --rewrite changes the settings file before every opening, so that the program has to decode
 // it again. --edit says how: "newline" adds or drops a trailing newline (bytes differ, records
@@ -19,6 +25,10 @@
 #include <xcb/xtest.h>
 
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +45,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -73,6 +85,9 @@ struct Options {
     int aheadMs = 0;
     std::string label;
     bool verbose = false;
+    // A cold start of this command instead of the shortcut, and the class of its window.
+    std::vector<std::string> launch;
+    std::string windowClass;
 };
 
 int toCount(const char *text, const char *option) {
@@ -89,6 +104,17 @@ Options parseOptions(int argc, char **argv) {
         const std::string_view name = argv[i];
         if (name == "--verbose") {
             options.verbose = true;
+            continue;
+        }
+        if (name == "--launch") {
+            // Options up to "--", then the command.
+            int command = i + 1;
+            while (command < argc && std::string_view(argv[command]) != "--")
+                ++command;
+            if (command + 1 >= argc)
+                fail("--launch needs -- COMMAND after its options");
+            options.launch.assign(argv + command + 1, argv + argc);
+            argc = command;
             continue;
         }
         if (i + 1 >= argc)
@@ -110,6 +136,8 @@ Options parseOptions(int argc, char **argv) {
             options.aheadMs = toCount(value, argv[i - 1]);
         else if (name == "--label")
             options.label = value;
+        else if (name == "--class")
+            options.windowClass = value;
         else
             fail("unknown option " + std::string(name));
     }
@@ -214,6 +242,8 @@ public:
     Bench &operator=(const Bench &) = delete;
 
     int run() {
+        if (!m_options.launch.empty())
+            return runLaunches();
         std::optional<SettingsRewriter> rewriter;
         if (!m_options.rewrite.empty())
             rewriter.emplace(m_options.rewrite, m_options.edit);
@@ -275,6 +305,78 @@ public:
     }
 
 private:
+    // Cold starts: each round starts the command with none of its windows up and times its
+    // window from the moment of the start.
+    int runLaunches() {
+        std::vector<double> mapped;
+        std::vector<double> painted;
+        std::vector<double> focused;
+        const int total = m_options.warmup + m_options.rounds;
+        for (int round = 0; round < total; ++round) {
+            settle();
+            forgetWindows();
+            const Clock::time_point started = Clock::now();
+            const pid_t child = spawn();
+            const Opening opening = measure(started);
+            end(child);
+            if (!opening.mappedMs || !opening.paintedMs)
+                fail("start " + std::to_string(round + 1) + ": the window did not " +
+                     (opening.mappedMs ? "paint" : "appear") + " within " +
+                     std::to_string(m_options.timeoutMs) + " ms");
+            if (m_options.verbose)
+                std::printf("start %d: %s\n", round + 1, describe(opening).c_str());
+            if (round >= m_options.warmup) {
+                mapped.push_back(*opening.mappedMs);
+                painted.push_back(*opening.paintedMs);
+                if (opening.focusedMs)
+                    focused.push_back(*opening.focusedMs);
+            }
+        }
+        const std::string title = m_options.label.empty() ? std::string() : m_options.label + ": ";
+        const auto line = [&title](const char *what, const std::vector<double> &values) {
+            std::printf("%sstart -> %-16s %s\n", title.c_str(), what, summary(values).c_str());
+        };
+        line("window mapped", mapped);
+        line("window painted", painted);
+        if (!focused.empty())
+            line("keyboard in it", focused);
+        return 0;
+    }
+
+    // Drops what is known of earlier windows: the next one to match is the one timed.
+    void forgetWindows() {
+        for (auto &[window, w] : m_watched)
+            xcb_damage_destroy(m_connection, w.damage);
+        m_watched.clear();
+        m_panel = XCB_NONE;
+        xcb_flush(m_connection);
+    }
+
+    pid_t spawn() {
+        std::vector<char *> argv;
+        for (std::string &argument : m_options.launch)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (const int error = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ))
+            fail("cannot start " + m_options.launch[0] + ": " + std::strerror(error));
+        return child;
+    }
+
+    // SIGTERM, as a session ends a program; SIGKILL when it is still there after 5 s.
+    static void end(pid_t child) {
+        ::kill(child, SIGTERM);
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(5);
+        while (::waitpid(child, nullptr, WNOHANG) == 0) {
+            if (Clock::now() > giveUp) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, nullptr, 0);
+                return;
+            }
+            ::poll(nullptr, 0, 10);
+        }
+    }
+
     struct Opening {
         std::optional<double> mappedMs;
         std::optional<double> paintedMs;
@@ -397,6 +499,14 @@ private:
         // WM_CLASS holds "instance\0class\0".
         const std::string wmClass = property(window, m_wmClass);
         const size_t end = wmClass.find('\0');
+        if (!m_options.windowClass.empty()) {
+            if (end == std::string::npos)
+                return false;
+            const std::string instance = wmClass.substr(0, end);
+            std::string theClass = wmClass.substr(end + 1);
+            theClass = theClass.substr(0, theClass.find('\0'));
+            return instance == m_options.windowClass || theClass == m_options.windowClass;
+        }
         if (end == std::string::npos ||
             std::string_view(wmClass).substr(end + 1).substr(0, panelClass.size() + 1) !=
                 std::string(panelClass) + '\0')
@@ -572,8 +682,13 @@ private:
             const auto *destroy = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
             if (destroy->event == destroy->window && destroy->window != m_panel)
                 m_watched.erase(destroy->window);
-            if (destroy->window == m_panel)
-                fail("the pager's window was destroyed");
+            if (destroy->window == m_panel) {
+                // A starting program may make a window and replace it before it shows one.
+                if (m_options.launch.empty())
+                    fail("the pager's window was destroyed");
+                m_watched.erase(m_panel);
+                m_panel = XCB_NONE;
+            }
             break;
         }
         default:
@@ -668,7 +783,9 @@ private:
             if (m_panel == XCB_NONE)
                 return false;
             const Watched &w = m_watched[m_panel];
-            return w.mappedAt(m_root) && w.paintedAt && w.focusedAt;
+            // Another program's window may never take the keyboard (rofi grabs it instead).
+            return w.mappedAt(m_root) && w.paintedAt &&
+                   (w.focusedAt || !m_options.windowClass.empty());
         });
         if (m_panel == XCB_NONE)
             return opening;

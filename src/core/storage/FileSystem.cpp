@@ -131,15 +131,12 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
-        if (got == bytes.size()) {
-            // The file may have grown since it was measured; read on, within the ceiling.
-            if (bytes.size() > ceiling)
-                return ReadResult::failed(cannotRead(
-                    path, QCoreApplication::translate("FileSystem", "it is larger than %1 MB")
-                              .arg(ceiling / (1024 * 1024))));
-            bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        // Once the size measured is read, the file may still have grown since: a small read
+        // tells, so that a file read whole takes no more room than its size.
+        char more[4096];
+        const bool full = got == bytes.size();
+        const ssize_t n = full ? ::read(fd.get(), more, sizeof more)
+                               : ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -147,6 +144,14 @@ ReadResult LocalFileSystem::read(const QString &path, qint64 ceiling) const {
         }
         if (n == 0)
             break;
+        if (full) {
+            if (bytes.size() + n > ceiling)
+                return ReadResult::failed(cannotRead(
+                    path, QCoreApplication::translate("FileSystem", "it is larger than %1 MB")
+                              .arg(ceiling / (1024 * 1024))));
+            bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
+            std::memcpy(bytes.data() + got, more, size_t(n));
+        }
         got += n;
     }
     bytes.truncate(got);

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestSettingsModel : public QObject {
     Q_OBJECT
 
@@ -269,6 +271,38 @@ private Q_SLOTS:
         QCOMPARE(file["MeetingMinutes"].toInt(), 30);
         QCOMPARE(file["Keep"].toBool(), true);
         QCOMPARE(file["DefaultActions"].toArray().size(), 9);
+    }
+
+    // A later start shows the settings over a file as this program wrote it: there is nothing
+    // to normalise, so nothing is written (a hundred thousand people take seconds to write);
+    // the next change is written as usual.
+    void showingAFileAsTheProgramWroteItWritesNothing() {
+        f->edit(PagerFixture::people(3));
+        f->settings.setMyName(QStringLiteral("Sam"));
+        f->settings.flush();
+        const QString path = f->store.settingsPath();
+        const QByteArray before = TestFiles::read(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+        };
+        const auto inodeBefore = inode();
+
+        const ConfigStore store(f->folder, f->clock); // the next start's guardian
+        SettingsWriter writer(store);
+        SettingsModel later(store, writer, f->desktop);
+        later.reload();
+        later.flush();
+        QVERIFY(store.lastSave());
+        QCOMPARE(TestFiles::read(path), before);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+        QCOMPARE(inode(), inodeBefore);
+        QVERIFY(store.isAsLastWritten());
+
+        later.setMyName(QStringLiteral("Sam B"));
+        later.flush();
+        QCOMPARE(written()["MyName"].toString(), QStringLiteral("Sam B"));
     }
 
     void keyboardPermissionIsAskedOnlyWhenTold() {

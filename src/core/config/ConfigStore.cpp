@@ -295,10 +295,21 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
     ReadResult onDisk;
     bool own = true;
     QByteArray keepChanged;
+    // The records as written, without keys of others; and whether the file holds just that.
+    QByteArray plain;
+    bool unchanged = false;
     if (!quick) {
         onDisk = file.read();
         bool wholeInRecords = true;
         if (onDisk.isRead()) {
+            plain = ConfigEncoder::encode(config, {});
+            unchanged = plain == onDisk.bytes;
+        }
+        if (unchanged) {
+            // Just as this program writes these records: its own file, held whole by them and
+            // with no keys of anyone else's, told without parsing it; and nothing to write.
+            others = {};
+        } else if (onDisk.isRead()) {
             own = isOwnContent(onDisk.bytes);
             const std::optional<QJsonObject> object = own ? objectOf(onDisk.bytes) : std::nullopt;
             others = object ? othersOf(*object) : QJsonObject();
@@ -309,7 +320,7 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
         current = observe(onDisk);
         if (readNothing)
             base = current; // its records replace whatever is there
-        if (onDisk.isRead() && own) {
+        if (onDisk.isRead() && own && !unchanged) {
             if (current.lineage != base.lineage)
                 keepChanged = onDisk.bytes; // someone else's version, which the records lack
             else if (!checked && !wholeInRecords)
@@ -322,13 +333,16 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
                                                               "%1 is why a file could not be saved")
                                       .arg(onDisk.reason));
 
-    const QByteArray bytes = ConfigEncoder::encode(config, others);
+    const QByteArray bytes =
+        !plain.isEmpty() && others.isEmpty() ? plain : ConfigEncoder::encode(config, others);
     {
         std::lock_guard lock(m_mutex);
         m_saveInFlight = true;
     }
     SaveResult result;
-    if (quick) {
+    if (unchanged) {
+        result = SaveResult::saved(); // and it counts as written
+    } else if (quick) {
         result = file.write(bytes, &*now);
     } else if (!keepChanged.isEmpty() && keepChanged != bytes) {
         result = file.keepChanged(keepChanged, m_clock.now());

@@ -234,28 +234,35 @@ private Q_SLOTS:
     }
 
     // Steps that share their lists cost little and are kept to the depth; steps that each hold
-    // a big list of their own are kept only within the budget.
+    // a big list of their own are kept only within the budget. A step that changed one person
+    // holds that person alone, not a list: back and forth, every other person is the same
+    // record as before, and the people are held once.
     void theHistoryKeepsWithinItsBudget_data() {
         QTest::addColumn<bool>("peopleChange");
+        QTest::addColumn<bool>("onePerson");
         QTest::addColumn<int>("kept");
-        QTest::newRow("names only") << false << int(SettingsHistory::depth);
+        QTest::newRow("names only") << false << false << int(SettingsHistory::depth);
         QTest::newRow("people each time")
-            << true << int(SettingsHistory::recordBudget / 50'000) - 1;
+            << true << false << int(SettingsHistory::recordBudget / 50'000) - 1;
+        QTest::newRow("one person each time") << true << true << int(SettingsHistory::depth);
     }
     void theHistoryKeepsWithinItsBudget() {
         QFETCH(bool, peopleChange);
+        QFETCH(bool, onePerson);
         QFETCH(int, kept);
         AppConfig cfg = PagerFixture::people(50'000);
+        const AppConfig first = cfg;
         SettingsHistory history;
         for (int i = 0; i < 120; ++i) {
             AppConfig next = cfg;
             next.myName = QString::number(i);
             if (peopleChange)
-                next.contacts[0].name = QString::number(i); // a list of its own
-            history.record(cfg, QString());
+                next.contacts[i % 7].name = QString::number(i); // a list of its own
+            history.record(cfg, QString(), onePerson ? std::optional<qint64>(i % 7) : std::nullopt);
             cfg = next;
         }
         QVERIFY(history.heldRecords() <= SettingsHistory::recordBudget);
+        const AppConfig last = cfg;
         int steps = 0;
         while (const std::optional<AppConfig> back = history.undo(cfg)) {
             cfg = *back;
@@ -263,6 +270,20 @@ private Q_SLOTS:
         }
         QCOMPARE(steps, kept);
         QCOMPARE(cfg.myName, QString::number(120 - kept - 1));
+        if (onePerson) {
+            // Everyone back as they were, the untouched people as the very same texts.
+            QCOMPARE(cfg.contacts.size(), first.contacts.size());
+            for (int p = 0; p < 7; ++p) {
+                QString name = first.contacts[p].name; // as the last change kept named them
+                for (int i = p; i < 120 - kept; i += 7)
+                    name = QString::number(i);
+                QCOMPARE(cfg.contacts[p].name, name);
+            }
+            QVERIFY(cfg.contacts[7].name.isSharedWith(first.contacts[7].name));
+        }
+        while (const std::optional<AppConfig> forth = history.redo(cfg))
+            cfg = *forth;
+        QCOMPARE(cfg, last);
     }
 
     void importingAppendsOnlyNewAddresses() {

@@ -89,7 +89,8 @@ void SettingsModel::setSaveProblem(const QString &problem) {
     Q_EMIT saveProblemChanged(problem);
 }
 
-bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step) {
+bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step,
+                           std::optional<qint64> onlyPerson) {
     if (!m_readProblem.isEmpty()) {
         // What is held is not the user's: a change to it must not reach the file.
         setSaveProblem(QCoreApplication::translate("FileSystem", "%1; it was left as it is",
@@ -98,7 +99,7 @@ bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step) {
         return false;
     }
     if (step == Step::New)
-        m_history.record(m_cfg, mergeKey);
+        m_history.record(m_cfg, mergeKey, onlyPerson);
     m_cfg = std::move(cfg);
     m_store.adopt(m_cfg); // the pager's next reading of the file shares these records
     m_writer.save(m_cfg, m_base);
@@ -185,7 +186,7 @@ void SettingsModel::setContact(qint64 i, const Contact &person) {
             }
         }
     }
-    commit(std::move(next), key);
+    commit(std::move(next), key, Step::New, i);
 }
 
 qint64 SettingsModel::addPerson() {

@@ -164,7 +164,9 @@ Q_SIGNALS:
 private:
     enum class Step { New, Unrecorded };
     // Saves `cfg` as the change of one step, or of the step typed on under `mergeKey`.
-    bool commit(AppConfig cfg, const QString &mergeKey = QString(), Step step = Step::New);
+    // `onlyPerson` names the one person the change replaced, when no other person changed.
+    bool commit(AppConfig cfg, const QString &mergeKey = QString(), Step step = Step::New,
+                std::optional<qint64> onlyPerson = std::nullopt);
     void goTo(AppConfig cfg);
     template <typename T>
     void setSetting(T AppConfig::*setting, const T &value, const QString &mergeKey = QString());

@@ -185,6 +185,8 @@ void AppDelegate::followFileChanges() {
     // edit rarely waits; what that frees goes back to the system after a pause.
     m_idleTrim = std::make_unique<IdleTrim>(m_scheduler, [this] { return m_pager->isOpen(); });
     connect(m_pager.get(), &PagerController::opened, m_idleTrim.get(), &IdleTrim::poke);
+    // A save of the settings frees the buffers it wrote from, on the writer's thread.
+    connect(&m_writer, &SettingsWriter::written, m_idleTrim.get(), &IdleTrim::poke);
     // A change read from the file while the settings window is closed replaces the copy the
     // settings model started with: the people are held once. While the window is open, what
     // it shows stays as it is, unless it could not show the user's settings at all.
@@ -196,12 +198,21 @@ void AppDelegate::followFileChanges() {
     m_notesWatcher = std::make_unique<FileWatcher>(m_notes.path(), m_scheduler);
     for (FileWatcher *watcher : {m_settingsWatcher.get(), m_notesWatcher.get()})
         connect(watcher, &FileWatcher::settled, this, &AppDelegate::prepareAhead);
+    connect(m_settingsWindow.get(), &SettingsWindowController::hidden, this, [this] {
+        m_settings->flush(); // the last key's save is on the disk: nothing to read back
+        prepareAhead();
+    });
     m_idleTrim->poke();
 }
 
 void AppDelegate::prepareAhead() {
     if (m_pager->isOpen())
         return; // the opening has loaded what it shows
+    // The settings window saves at every key: the pager catches up with those saves once the
+    // window closes, not at every pause in the typing (its search would be made again each
+    // time, which with many people costs more than the typing itself).
+    if (m_settingsWindow->isVisible() && m_store.isAsLastWritten())
+        return;
     m_model->prepare();
     m_idleTrim->poke();
 }

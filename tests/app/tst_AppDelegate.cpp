@@ -165,6 +165,21 @@ private Q_SLOTS:
         QVERIFY(shared());
     }
 
+    // While the settings window saves at every key the pager is left alone; it takes the
+    // people as typed once the window closes, before it is next opened, and shares them.
+    void thePagerCatchesUpWhenTheSettingsClose() {
+        launch(false, false,
+               R"({"SetupComplete": true, "Contacts": [{"Name": "Ann", "Email": "ann@x.org"}]})");
+        closeAlerts();
+        m_delegate->openSettings();
+        m_delegate->settings().setContact(0, Contact("Ann Lee", "ann@x.org"));
+        m_delegate->settings().flush();
+        m_delegate->settingsWindow().view()->close();
+        QCOMPARE(m_delegate->pagerModel().cfg().contacts.value(0).name, QStringLiteral("Ann Lee"));
+        QVERIFY(m_delegate->settings().cfg().contacts.constData() ==
+                m_delegate->pagerModel().cfg().contacts.constData());
+    }
+
     // A taken shortcut is tried again, without a word, when the settings are opened.
     void takenShortcutIsRetriedQuietlyWhenTheSettingsOpen() {
         launch(false);

@@ -5,6 +5,7 @@
 #include "ui/settings/GeneralTab.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -19,6 +20,8 @@ SettingsWindowController::SettingsWindowController(SettingsModel &model, LoginIt
     , m_website(std::move(website)) {}
 
 SettingsWindowController::~SettingsWindowController() {
+    if (m_view)
+        m_view->removeEventFilter(this); // its hiding now is the end of the program, no close
     delete m_view;
 }
 
@@ -38,6 +41,13 @@ void SettingsWindowController::create() {
     m_view->general()->setShortcutNote(m_shortcutNote);
     connect(m_view, &SettingsView::websiteRequested, this,
             &SettingsWindowController::websiteRequested);
+    m_view->installEventFilter(this);
+}
+
+bool SettingsWindowController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_view && event->type() == QEvent::Hide)
+        Q_EMIT hidden();
+    return QObject::eventFilter(watched, event);
 }
 
 void SettingsWindowController::setShortcutNote(const QString &note) {

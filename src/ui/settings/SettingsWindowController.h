@@ -38,6 +38,11 @@ public:
 
 Q_SIGNALS:
     void websiteRequested();
+    // The window was closed (or hidden by the window manager).
+    void hidden();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void create();

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/SessionCheck.h"
 #include "app/Translations.h"
+#include "core/memory/AllocatorTuning.h"
 #include "core/storage/ProgramFolder.h"
 #include "platform/PlatformBackends.h"
 #include "platform/unix/SingleInstance.h"
@@ -39,6 +40,7 @@ SingleInstance::Request requestFor(CommandLine::Action action) {
 } // namespace
 
 int main(int argc, char **argv) {
+    AllocatorTuning::keepLittleOfWhatIsFreed();
     QCoreApplication::setApplicationName(QStringLiteral("Hailstand"));
     QCoreApplication::setOrganizationName(QStringLiteral("Hailstand"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HAILSTAND_VERSION));

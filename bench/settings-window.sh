@@ -63,17 +63,35 @@ summary() {
 for count in "${counts[@]}"; do
     prepare_home "$count"
     echo "-- $count people ($(megabytes $(($(stat -c %s "$settings") / 1024))) MB settings file)"
+    # The file as the program writes it, as a user's file is once the program has saved it:
+    # a first showing of the settings writes a generated file out whole.
+    if ! file_has '"DefaultActions"'; then
+        start_program
+        wait_idle # listening for later starts, which would otherwise become the program
+        launch_program --settings
+        wait_for 60 file_has '"DefaultActions"'
+        launch_program --quit
+        wait "$program" || true
+        unset 'pids[${#pids[@]}-1]'
+    fi
     first=$(sed -n 's/^ *"Name": "\(.*\)",\{0,1\}$/\1/p;T;q' "$settings")
     start_program
+    wait_idle
+    # As users have it: the pager opened once (and closed) before the settings are.
+    wait_for 30 launch_program --toggle
+    wait_for 30 keyboard_in "Hailstand"
+    xdotool key Escape
     wait_idle
     # After the idle pause the program has given back what starting took (it trims after 10 s).
     sleep 11
     before=$(rss_kb)
+    before_anon=$(anon_kb)
 
     launch_program --settings
     wait_for 30 keyboard_in "Hailstand Settings"
     wait_idle
     opened=$(rss_kb)
+    opened_anon=$(anon_kb)
     # People, the first person chosen, and the keyboard in their name past "+", "−" and
     # "Import"; typing starts at the end of the name.
     xdotool key ctrl+Tab space Tab Tab Tab Tab End
@@ -96,6 +114,7 @@ for count in "${counts[@]}"; do
     done
     wait_idle
     typing=$(rss_kb)
+    typing_anon=$(anon_kb)
     printf 'a key typed into a name, main thread:   %s\n' "$(summary <"$main_keys")"
     printf 'a key typed into a name, other threads: %s\n' "$(summary <"$other_keys")"
 
@@ -103,8 +122,12 @@ for count in "${counts[@]}"; do
     wait_for 10 bash -c "! { [ \"\$(xdotool getwindowfocus getwindowname 2>/dev/null)\" = 'Hailstand Settings' ]; }"
     sleep 60
     closed=$(rss_kb)
+    closed_anon=$(anon_kb)
     printf 'memory: %s MB before the window, %s MB open, %s MB after typing, %s MB 60 s after closing\n' \
         "$(megabytes "$before")" "$(megabytes "$opened")" "$(megabytes "$typing")" \
         "$(megabytes "$closed")"
+    printf '  of which the program'"'"'s own (not mapped files): %s, %s, %s, %s MB\n' \
+        "$(megabytes "$before_anon")" "$(megabytes "$opened_anon")" \
+        "$(megabytes "$typing_anon")" "$(megabytes "$closed_anon")"
     stop_program
 done

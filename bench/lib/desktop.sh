@@ -200,6 +200,12 @@ rss_kb() {
     awk '/^Rss:/ { print $2 }' "/proc/$program/smaps_rollup"
 }
 
+# The part of it that is the program's own (heap, stacks), not pages of files it maps.
+anon_kb() {
+    check_program
+    awk '/^RssAnon:/ { print $2 }' "/proc/$program/status"
+}
+
 print_memory() {
     local rss pss
     check_program

@@ -4,6 +4,7 @@
 #include "core/notes/NotesStore.h"
 #include "core/settings/SettingsModel.h"
 #include "core/settings/SettingsWriter.h"
+#include "core/storage/FileSystem.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/FakeHotkeyBackend.h"
 #include "platform/fake/FakeHttpSession.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +196,55 @@ private Q_SLOTS:
         QCOMPARE(
             TestFiles::readObject(notes()),
             QJsonObject({{"p:ann@example.org", "Prefers calls"}, {"p:bob@example.org", "New"}}));
+    }
+
+    // At the start only what an interrupted save of this program left behind is removed: the
+    // user's own copies beside the files stay, bytes and mode, whatever their suffix.
+    void theStartRemovesOnlyWhatASaveLeftBehind_data() {
+        QTest::addColumn<QString>("name"); // empty: a temporary named as a save names it
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a backup of the settings") << "settings.json.backup" << false;
+        QTest::newRow("notes as they were before") << "notes.json.before" << false;
+        QTest::newRow("a copy named by its version") << "settings.json.2024v1" << false;
+        QTest::newRow("six letters without the marker") << "notes.json.x9Y8z7" << false;
+        QTest::newRow("the leftover of a save") << QString() << true;
+    }
+    void theStartRemovesOnlyWhatASaveLeftBehind() {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        if (name.isEmpty()) {
+            // As the writer makes it, from the same template, before a kill cuts the save short.
+            QByteArray temporary =
+                QFile::encodeName(notes()) + LocalFileSystem::temporaryMarker + "XXXXXX";
+            const int fd = ::mkstemp(temporary.data());
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "{\"p:a@x\": \"half", 15), 15);
+            ::close(fd);
+            name = QFileInfo(QFile::decodeName(temporary)).fileName();
+        }
+        const QString path = folderPath() + u'/' + name;
+        const QByteArray settingsBefore = settingsWithPeople(3);
+        const QByteArray copy = "the user's own " + name.toUtf8();
+        TestFiles::write(settings(), settingsBefore);
+        if (!removed)
+            TestFiles::write(path, copy);
+        QVERIFY(setMode(path, 0644));
+
+        AppDelegate app(AppDelegate::Services{std::make_unique<RecordingDesktop>(),
+                                              std::make_unique<FakeHotkeyBackend>(),
+                                              std::make_unique<RecordingLoginItem>(),
+                                              std::make_unique<FakeAddressBook>(),
+                                              std::make_unique<FakeHttpSession>()},
+                        folder());
+        app.launch();
+        app.settings().flush();
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        if (!removed) {
+            QCOMPARE(TestFiles::read(path), copy);
+            QCOMPARE(TestFiles::unixMode(path), 0644);
+        }
+        QCOMPARE(TestFiles::read(settings()), settingsBefore);
+        QCOMPARE(TestFiles::unixMode(settings()), 0600);
     }
 
     // A link is written through only to a file of this program's own; another program's JSON

@@ -52,7 +52,7 @@ private Q_SLOTS:
 
     void loadsWhileTheSheetWaits() {
         m_book.answerAtOnce = false;
-        ContactsPickerModel model({"kay@x.org"}, QLocale::c());
+        ContactsPickerModel model({Contact("Kay", "kay@x.org")}, QLocale::c());
         QSignalSpy status(&model, &ContactsPickerModel::statusChanged);
         model.load(m_book);
         QCOMPARE(model.status(), Status::Loading);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, refusal);
         m_book.result = answer;
-        ContactsPickerModel model({"kay@x.org"}, QLocale::c());
+        ContactsPickerModel model({Contact("Kay", "kay@x.org")}, QLocale::c());
         model.load(m_book);
         QTRY_COMPARE(int(model.status()), status);
         QCOMPARE(model.refusal().has_value(), refusal >= 0);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     }
 
     void cardsOfAFileAreOfferedAtOnce() {
-        ContactsPickerModel model({"ann@x.org"}, QLocale::c());
+        ContactsPickerModel model({Contact("Ann", "ann@x.org")}, QLocale::c());
         model.loadCards({card("Ann", "Lee", "ANN@x.org"), card("Cy", "", "cy@x.org"),
                          card("Cy", "Again", "cy@X.org")});
         QCOMPARE(model.status(), Status::Ready);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QFETCH(CardFile, file);
         QFETCH(int, status);
         QFETCH(QStringList, offered);
-        ContactsPickerModel model({"ann@x.org"}, QLocale::c());
+        ContactsPickerModel model({Contact("Ann", "ann@x.org")}, QLocale::c());
         QSemaphore reading;
         QThread *readOn = nullptr;
         model.loadFile([&] {

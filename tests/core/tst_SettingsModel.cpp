@@ -320,6 +320,25 @@ private Q_SLOTS:
         model.flush();
         QVERIFY(!QFile::exists(f->store.settingsPath())); // nothing of this is saved
     }
+
+    // People merged in on a worker thread while the user goes on changing the settings: the
+    // merge is made again from what the user made, so that neither is lost, and it is one step.
+    void aMergeOffTheThreadKeepsWhatWasChangedMeanwhile() {
+        f->edit(PagerFixture::people(2));
+        qint64 added = -1;
+        f->settings.importPeopleInBackground(
+            {Contact("Cy", "cy@x.org"), Contact("Person 1 again", "P1@example.org")}, &f->settings,
+            [&added](qint64 count) { added = count; });
+        f->settings.setMyName(QStringLiteral("Typed meanwhile"));
+        QTRY_COMPARE(added, 1);
+        QCOMPARE(f->settings.cfg().myName, QStringLiteral("Typed meanwhile"));
+        QCOMPARE(f->settings.cfg().contacts.size(), 3);
+        QCOMPARE(f->settings.cfg().contacts.last().name, QStringLiteral("Cy"));
+        QCOMPARE(written()["Contacts"].toArray().size(), 3);
+        QVERIFY(f->settings.undo());
+        QCOMPARE(f->settings.cfg().contacts.size(), 2);
+        QCOMPARE(f->settings.cfg().myName, QStringLiteral("Typed meanwhile"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsModel)

@@ -380,7 +380,8 @@ private Q_SLOTS:
 
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_VERIFY(!tab()->picker());
-        QCOMPARE(tab()->message(), QStringLiteral("Added 2 from Contacts."));
+        // The people are merged into the settings off the window's thread: said once they are.
+        QTRY_COMPARE(tab()->message(), QStringLiteral("Added 2 from Contacts."));
         const QJsonArray added = people();
         QCOMPARE(added.size(), 3);
         QCOMPARE(added[1].toObject()["Name"].toString(), QStringLiteral("Al Bert"));
@@ -532,7 +533,7 @@ private Q_SLOTS:
         rows->model()->setData(rows->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
         picker->findChild<QPushButton *>("pickerAdd")->click();
         QTRY_VERIFY(!tab()->picker());
-        QCOMPARE(tab()->message(), QStringLiteral("Added 1 from team.vcf."));
+        QTRY_COMPARE(tab()->message(), QStringLiteral("Added 1 from team.vcf."));
         QCOMPARE(people().at(0).toObject()["Name"].toString(), QStringLiteral("Zoe Park"));
         QCOMPARE(book.loadCount(), 0); // the address book is not asked
 
@@ -580,7 +581,7 @@ private Q_SLOTS:
         rows->model()->setData(rows->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
         picker->findChild<QPushButton *>("pickerAdd")->click();
         QTRY_VERIFY(!tab()->picker());
-        QCOMPARE(tab()->message(), QStringLiteral("Added 1 from team.csv."));
+        QTRY_COMPARE(tab()->message(), QStringLiteral("Added 1 from team.csv."));
         QCOMPARE(people().size(), 2);
         const QJsonObject zoe = people().at(1).toObject();
         QCOMPARE(zoe["Name"].toString(), QStringLiteral("Zoe Park"));

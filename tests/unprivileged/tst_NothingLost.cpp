@@ -4,6 +4,7 @@
 #include "core/notes/NotesStore.h"
 #include "core/settings/SettingsModel.h"
 #include "core/settings/SettingsWriter.h"
+#include "core/storage/FileSystem.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/FakeHotkeyBackend.h"
 #include "platform/fake/FakeHttpSession.h"
@@ -13,13 +14,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,34 +198,110 @@ private Q_SLOTS:
             QJsonObject({{"p:ann@example.org", "Prefers calls"}, {"p:bob@example.org", "New"}}));
     }
 
+    // At the start only what an interrupted save of this program left behind is removed: the
+    // user's own copies beside the files stay, bytes and mode, whatever their suffix.
+    void theStartRemovesOnlyWhatASaveLeftBehind_data() {
+        QTest::addColumn<QString>("name"); // empty: a temporary named as a save names it
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a backup of the settings") << "settings.json.backup" << false;
+        QTest::newRow("notes as they were before") << "notes.json.before" << false;
+        QTest::newRow("a copy named by its version") << "settings.json.2024v1" << false;
+        QTest::newRow("six letters without the marker") << "notes.json.x9Y8z7" << false;
+        QTest::newRow("the leftover of a save") << QString() << true;
+    }
+    void theStartRemovesOnlyWhatASaveLeftBehind() {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        if (name.isEmpty()) {
+            // As the writer makes it, from the same template, before a kill cuts the save short.
+            QByteArray temporary =
+                QFile::encodeName(notes()) + LocalFileSystem::temporaryMarker + "XXXXXX";
+            const int fd = ::mkstemp(temporary.data());
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "{\"p:a@x\": \"half", 15), 15);
+            ::close(fd);
+            name = QFileInfo(QFile::decodeName(temporary)).fileName();
+        }
+        const QString path = folderPath() + u'/' + name;
+        const QByteArray settingsBefore = settingsWithPeople(3);
+        const QByteArray copy = "the user's own " + name.toUtf8();
+        TestFiles::write(settings(), settingsBefore);
+        if (!removed)
+            TestFiles::write(path, copy);
+        QVERIFY(setMode(path, 0644));
+
+        AppDelegate app(AppDelegate::Services{std::make_unique<RecordingDesktop>(),
+                                              std::make_unique<FakeHotkeyBackend>(),
+                                              std::make_unique<RecordingLoginItem>(),
+                                              std::make_unique<FakeAddressBook>(),
+                                              std::make_unique<FakeHttpSession>()},
+                        folder());
+        app.launch();
+        app.settings().flush();
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        if (!removed) {
+            QCOMPARE(TestFiles::read(path), copy);
+            QCOMPARE(TestFiles::unixMode(path), 0644);
+        }
+        QCOMPARE(TestFiles::read(settings()), settingsBefore);
+        QCOMPARE(TestFiles::unixMode(settings()), 0600);
+    }
+
     // A link is written through only to a file of this program's own; another program's JSON
-    // file, which any JSON object would have passed for, is left as it was, mode and all.
+    // file, which any JSON object — or, for notes, any object of texts — would have passed for,
+    // is left as it was, mode and all. So is an empty object, which any program may hold. Where
+    // no link leads elsewhere, such a file is the program's to write.
     void linksToOtherProgramsFilesAreLeftAlone_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("linked");
         QTest::addColumn<bool>("written");
-        QTest::newRow("settings to package.json")
-            << "settings.json"
-            << QByteArray(R"({"name": "app", "version": "1.0.0", "dependencies": {"a": "^1"}})")
-            << false;
-        QTest::newRow("settings to an editor's settings")
-            << "settings.json" << QByteArray(R"({"editor.fontSize": 14, "files.autoSave": "on"})")
-            << false;
-        QTest::newRow("notes to an editor's settings")
-            << "notes.json" << QByteArray(R"({"editor.fontSize": 14, "files.autoSave": "on"})")
-            << false;
-        QTest::newRow("settings to settings") << "settings.json" << settingsWithPeople(3) << true;
-        QTest::newRow("notes to notes")
-            << "notes.json" << QByteArray(R"({"p:a@x": "kept"})") << true;
+        const QByteArray package =
+            R"({"name": "app", "version": "1.0.0", "dependencies": {"a": "^1"}})";
+        const QByteArray packageOfTexts =
+            R"({"name": "tool", "version": "2.0.0", "description": "x"})";
+        const QByteArray editor = R"({"editor.fontSize": 14, "files.autoSave": "on"})";
+        const QByteArray editorOfTexts = R"({"workbench.colorTheme": "Default Dark+"})";
+        const QByteArray notesOfOurs = R"({"p:a@x": "kept", "g:team": "kept too"})";
+        const struct {
+            const char *row;
+            const char *name;
+            QByteArray target;
+            bool linked;
+            bool written;
+        } rows[] = {
+            {"settings to package.json", "settings.json", package, true, false},
+            {"settings to a package.json of texts", "settings.json", packageOfTexts, true, false},
+            {"settings to an editor's settings", "settings.json", editor, true, false},
+            {"settings to an editor's settings of texts", "settings.json", editorOfTexts, true,
+             false},
+            {"settings to an empty object", "settings.json", "{}", true, false},
+            {"notes to package.json", "notes.json", package, true, false},
+            {"notes to a package.json of texts", "notes.json", packageOfTexts, true, false},
+            {"notes to an editor's settings", "notes.json", editor, true, false},
+            {"notes to an editor's settings of texts", "notes.json", editorOfTexts, true, false},
+            {"notes to an empty object", "notes.json", "{}", true, false},
+            {"settings to settings", "settings.json", settingsWithPeople(3), true, true},
+            {"notes to notes", "notes.json", notesOfOurs, true, true},
+            {"settings, an empty object", "settings.json", "{}", false, true},
+            {"notes, an empty object", "notes.json", "{}", false, true},
+            {"notes, texts under other keys", "notes.json", editorOfTexts, false, true},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.row)
+                << QString::fromLatin1(row.name) << row.target << row.linked << row.written;
     }
     void linksToOtherProgramsFilesAreLeftAlone() {
         QFETCH(QString, name);
         QFETCH(QByteArray, target);
+        QFETCH(bool, linked);
         QFETCH(bool, written);
-        const QString other = m_tmp->filePath(QStringLiteral("elsewhere.json"));
+        const QString path = folderPath() + u'/' + name;
+        const QString other = linked ? m_tmp->filePath(QStringLiteral("elsewhere.json")) : path;
         TestFiles::write(other, target);
         QVERIFY(setMode(other, 0644));
-        QVERIFY(QFile::link(other, folderPath() + u'/' + name));
+        if (linked)
+            QVERIFY(QFile::link(other, path));
 
         SaveResult saved;
         if (name == u"settings.json") {
@@ -233,15 +313,22 @@ private Q_SLOTS:
             model.setMyName(QStringLiteral("Edited"));
             model.flush();
             saved = store.lastSave();
+            // Said where the settings are edited.
+            QTRY_COMPARE(model.saveProblem().isEmpty(), written);
         } else {
             NotesStore store(folder(), m_clock);
             store.set(QStringLiteral("p:b@x"), QStringLiteral("typed"));
             saved = store.lastSave();
         }
-        QCOMPARE(bool(saved), written);
-        QVERIFY(QFileInfo(folderPath() + u'/' + name).isSymLink());
+        QVERIFY2(bool(saved) == written, qPrintable(saved.reason));
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
         if (written) {
             QVERIFY(TestFiles::read(other) != target);
+            if (name == u"notes.json") { // merged: what was there stays
+                QJsonObject expected = TestFiles::readObject(other);
+                expected.remove(QStringLiteral("p:b@x"));
+                QCOMPARE(expected, QJsonDocument::fromJson(target).object());
+            }
         } else {
             QVERIFY2(saved.reason.contains(u"does not hold Hailstand's data"),
                      qPrintable(saved.reason));

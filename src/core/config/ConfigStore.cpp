@@ -115,17 +115,20 @@ bool sameRecords(const AppConfig &a, const AppConfig &b) {
                       sameGroup);
 }
 
-// Whether `bytes` are a settings file of this program: a JSON object that is empty or has at
-// least one key of the program's own. Another program's JSON file is not.
-bool isOwnContent(const QByteArray &bytes) {
+// What `bytes` hold: a settings file of this program is a JSON object with at least one key of
+// the program's own. An empty object loses nothing when written over, but shows no more than
+// that it is JSON; another program's JSON file is not the program's to use.
+PrivateFile::Content contentOf(const QByteArray &bytes) {
     const std::optional<QJsonObject> object = objectOf(bytes);
     if (!object)
-        return false;
+        return PrivateFile::Content::Unusable;
     if (object->isEmpty())
-        return true;
+        return PrivateFile::Content::Usable;
     static const QStringList known = ConfigCodec::toJson(AppConfig()).keys();
     return std::any_of(known.cbegin(), known.cend(),
-                       [&](const QString &key) { return object->contains(key); });
+                       [&](const QString &key) { return object->contains(key); })
+               ? PrivateFile::Content::Own
+               : PrivateFile::Content::Unusable;
 }
 
 } // namespace
@@ -293,7 +296,7 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
     }
 
     ReadResult onDisk;
-    bool own = true;
+    PrivateFile::Content content = PrivateFile::Content::Own;
     QByteArray keepChanged;
     // The records as written, without keys of others; and whether the file holds just that.
     QByteArray plain;
@@ -310,21 +313,23 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
             // with no keys of anyone else's, told without parsing it; and nothing to write.
             others = {};
         } else if (onDisk.isRead()) {
-            own = isOwnContent(onDisk.bytes);
-            const std::optional<QJsonObject> object = own ? objectOf(onDisk.bytes) : std::nullopt;
+            content = contentOf(onDisk.bytes);
+            const std::optional<QJsonObject> object =
+                content == PrivateFile::Content::Own ? objectOf(onDisk.bytes) : std::nullopt;
             others = object ? othersOf(*object) : QJsonObject();
-            if (own && !checked)
+            if (object && !checked)
                 wholeInRecords = recordsHoldWhole(onDisk.bytes, *object);
         }
         std::lock_guard lock(m_mutex);
         current = observe(onDisk);
         if (readNothing)
             base = current; // its records replace whatever is there
-        if (onDisk.isRead() && own && !unchanged) {
+        // An empty object from someone else holds nothing the records lack: no copy of it.
+        if (onDisk.isRead() && content == PrivateFile::Content::Own && !unchanged) {
             if (current.lineage != base.lineage)
                 keepChanged = onDisk.bytes; // someone else's version, which the records lack
             else if (!checked && !wholeInRecords)
-                own = false; // kept as it was before the first write over it
+                content = PrivateFile::Content::Unusable; // kept as it was before the first write
         }
     }
     if (onDisk.isFailed())
@@ -352,7 +357,7 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
             result.kept = kept;
         }
     } else {
-        result = file.replace(onDisk, own, bytes, m_clock.now());
+        result = file.replace(onDisk, content, bytes, m_clock.now());
     }
     if (result) {
         std::lock_guard lock(m_mutex);

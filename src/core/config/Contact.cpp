@@ -1,5 +1,6 @@
 #include "core/config/Contact.h"
 
+#include "core/config/TextCap.h"
 #include "core/config/TextTrim.h"
 
 #include <QCoreApplication>
@@ -75,15 +76,15 @@ void Contact::setField(const QString &key, const QString &value) {
 }
 
 QString Contact::subtitle() const {
-    QStringList parts;
-    if (external.value_or(false))
-        parts << QCoreApplication::translate("Contact", "External");
     QString detail = field(QStringLiteral("title"));
     if (detail.isEmpty())
         detail = field(QStringLiteral("department"));
-    if (!detail.isEmpty())
-        parts << detail;
-    return parts.join(QStringLiteral(" \u00B7 "));
+    // A line under a name: a detail of any length costs no more to show than a short one.
+    detail = TextCap::capped(detail);
+    if (!external.value_or(false))
+        return detail;
+    const QString mark = QCoreApplication::translate("Contact", "External");
+    return detail.isEmpty() ? mark : mark + QStringLiteral(" \u00B7 ") + detail;
 }
 
 QString Contact::initials() const {

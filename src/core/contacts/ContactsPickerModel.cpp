@@ -5,9 +5,9 @@
 
 #include <memory>
 
-ContactsPickerModel::ContactsPickerModel(QSet<QString> existing, QLocale locale, QObject *parent)
+ContactsPickerModel::ContactsPickerModel(QList<Contact> configured, QLocale locale, QObject *parent)
     : QObject(parent)
-    , m_existing(std::move(existing))
+    , m_configured(std::move(configured))
     , m_locale(std::move(locale)) {}
 
 void ContactsPickerModel::load(AddressBook &book) {
@@ -22,25 +22,41 @@ void ContactsPickerModel::loadFile(FileRead read) {
     struct Outcome {
         QString failure;
         QList<Contact> candidates;
+        QSet<QString> ids;
     };
     auto outcome = std::make_shared<Outcome>();
     // Sorting an organisation's list by name costs as much as reading it: both stay off this
     // thread.
     BackgroundTask::run(
         this,
-        [outcome, read = std::move(read), existing = m_existing, locale = m_locale] {
+        [outcome, read = std::move(read), configured = m_configured, locale = m_locale] {
             const CardFile file = read();
             outcome->failure = file.failure;
-            if (file.isRead())
-                outcome->candidates = ContactCandidates::fromCards(file.cards, existing, locale);
+            if (file.isRead()) {
+                outcome->candidates = ContactCandidates::fromCards(
+                    file.cards, ContactCandidates::addressesOf(configured), locale);
+                outcome->ids = idsOf(outcome->candidates);
+            }
         },
-        [this, outcome] { finishFile(outcome->failure, std::move(outcome->candidates)); });
+        [this, outcome] {
+            finishFile(outcome->failure, std::move(outcome->candidates), std::move(outcome->ids));
+        });
 }
 
-void ContactsPickerModel::finishFile(const QString &failure, QList<Contact> candidates) {
+QSet<QString> ContactsPickerModel::idsOf(const QList<Contact> &candidates) {
+    QSet<QString> ids;
+    ids.reserve(candidates.size());
+    for (const Contact &candidate : candidates)
+        ids.insert(candidate.id());
+    return ids;
+}
+
+void ContactsPickerModel::finishFile(const QString &failure, QList<Contact> candidates,
+                                     QSet<QString> ids) {
     m_refusal.reset();
     m_failure = failure;
     m_all = std::move(candidates);
+    m_allIds = std::move(ids);
     m_chosen.clear();
     if (!failure.isEmpty())
         m_status = Status::Unreadable;
@@ -53,8 +69,11 @@ void ContactsPickerModel::finishFile(const QString &failure, QList<Contact> cand
 
 void ContactsPickerModel::finish(const AddressBookResult &result) {
     m_refusal = result.refusal;
-    m_all = result.refusal ? QList<Contact>()
-                           : ContactCandidates::fromCards(result.cards, m_existing, m_locale);
+    m_all = result.refusal
+                ? QList<Contact>()
+                : ContactCandidates::fromCards(
+                      result.cards, ContactCandidates::addressesOf(m_configured), m_locale);
+    m_allIds = idsOf(m_all);
     m_chosen.clear();
     if (m_refusal)
         m_status = Status::Refused;
@@ -87,18 +106,33 @@ void ContactsPickerModel::setChosen(const Contact &candidate, bool chosen) {
     Q_EMIT chosenChanged();
 }
 
+// Every tick is of a candidate, and each candidate has an address of its own: with nothing
+// searched for, the ticks are told by their number, at no cost that grows with the list.
+
 ContactsPickerModel::ShownTicks ContactsPickerModel::shownTicks() const {
-    const QList<Contact> shown = filtered();
     qsizetype ticked = 0;
-    for (const Contact &candidate : shown)
-        ticked += m_chosen.contains(candidate.id()) ? 1 : 0;
+    qsizetype shown = m_all.size();
+    if (m_search.isEmpty()) {
+        ticked = m_chosen.size();
+    } else {
+        const QList<Contact> found = filtered();
+        shown = found.size();
+        for (const Contact &candidate : found)
+            ticked += m_chosen.contains(candidate.id()) ? 1 : 0;
+    }
     if (ticked == 0)
         return ShownTicks::None;
-    return ticked == shown.size() ? ShownTicks::All : ShownTicks::Some;
+    return ticked == shown ? ShownTicks::All : ShownTicks::Some;
 }
 
 void ContactsPickerModel::setShownChosen(bool chosen) {
     const qsizetype before = m_chosen.size();
+    if (m_search.isEmpty()) {
+        m_chosen = chosen ? m_allIds : QSet<QString>();
+        if (m_chosen.size() != before)
+            Q_EMIT chosenChanged();
+        return;
+    }
     for (const Contact &candidate : filtered()) {
         if (chosen)
             m_chosen.insert(candidate.id());
@@ -111,6 +145,8 @@ void ContactsPickerModel::setShownChosen(bool chosen) {
 }
 
 QList<Contact> ContactsPickerModel::chosenPeople() const {
+    if (m_chosen.size() == m_all.size())
+        return m_all; // everyone, in order
     QList<Contact> people;
     for (const Contact &candidate : m_all) {
         if (m_chosen.contains(candidate.id()))

@@ -27,8 +27,9 @@ public:
         Unreadable, // the file gave nothing; `failure()` says why
     };
 
-    // `existing`: the lower-cased addresses of the people already configured.
-    explicit ContactsPickerModel(QSet<QString> existing, QLocale locale = QLocale(),
+    // `configured`: the people already configured, who are not offered again; their addresses
+    // are gathered where the candidates are made (off this thread for a file).
+    explicit ContactsPickerModel(QList<Contact> configured, QLocale locale = QLocale(),
                                  QObject *parent = nullptr);
 
     // Reads the desktop address book; the answer arrives later, on this thread.
@@ -72,14 +73,16 @@ Q_SIGNALS:
 
 private:
     void finish(const AddressBookResult &result);
-    void finishFile(const QString &failure, QList<Contact> candidates);
+    void finishFile(const QString &failure, QList<Contact> candidates, QSet<QString> ids);
+    static QSet<QString> idsOf(const QList<Contact> &candidates);
 
-    QSet<QString> m_existing;
+    QList<Contact> m_configured;
     QLocale m_locale;
     Status m_status = Status::Loading;
     std::optional<AddressBookRefusal> m_refusal;
     QString m_failure;
     QList<Contact> m_all;
-    QSet<QString> m_chosen;
+    QSet<QString> m_allIds; // the address of every candidate, each of which has its own
+    QSet<QString> m_chosen; // addresses of candidates
     QString m_search;
 };

@@ -13,26 +13,40 @@
 namespace {
 const QString kFileName = QStringLiteral("notes.json");
 
-// The notes of a file's content, or nothing when it is not a JSON object. `whole` tells whether
-// they are all it holds: a value that is not a text is not a note, and would be lost by writing
-// the notes back.
-std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *whole = nullptr) {
+// Whether `key` has the shape of the keys this program writes: a person's address or a group's
+// name after "p:" or "g:".
+bool isNotesKey(const QString &key) {
+    return key.startsWith(u"p:") || key.startsWith(u"g:");
+}
+
+// The notes of a file's content, or nothing when it is not a JSON object, and what that content
+// is. A value that is not a text is not a note, and would be lost by writing the notes back; an
+// object of texts loses nothing, but is this program's own only where every key is one it
+// writes (another program's file of texts is not, nor is an empty object, which any may hold).
+struct FileNotes {
+    QMap<QString, QString> notes;
+    PrivateFile::Content content = PrivateFile::Content::Unusable;
+};
+std::optional<FileNotes> notesOf(const QByteArray &bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    QMap<QString, QString> notes;
-    bool all = true;
+    FileNotes read;
+    bool texts = true;
+    bool keys = true;
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
+        keys = keys && isNotesKey(it.key());
         if (it.value().isString())
-            notes.insert(it.key(), it.value().toString());
+            read.notes.insert(it.key(), it.value().toString());
         else
-            all = false;
+            texts = false;
     }
-    if (whole)
-        *whole = all;
-    return notes;
+    read.content = !texts                      ? PrivateFile::Content::Unusable
+                   : keys && !object.isEmpty() ? PrivateFile::Content::Own
+                                               : PrivateFile::Content::Usable;
+    return read;
 }
 
 QByteArray bytesOf(const QMap<QString, QString> &notes) {
@@ -69,13 +83,14 @@ void NotesStore::readFile() {
                                                            "%1 is why a file could not be saved")
                                    .arg(m_readFailure));
     } else if (read.isRead()) {
-        bool whole = false;
-        if (std::optional<QMap<QString, QString>> notes = notesOf(read.bytes, &whole)) {
-            // A file with more than notes in it is not trusted: the first write keeps it first.
-            if (whole)
+        if (std::optional<FileNotes> notes = notesOf(read.bytes)) {
+            // Only a file of this program's own is written without a look first: what holds
+            // more than notes is kept first, and what may be another's is not written through
+            // a link.
+            if (notes->content == PrivateFile::Content::Own)
                 m_trusted = read.stamp;
-            m_onDisk = *notes;
-            m_cache = std::move(*notes);
+            m_onDisk = notes->notes;
+            m_cache = std::move(notes->notes);
         }
     }
     ++m_revision;
@@ -177,20 +192,23 @@ SaveResult NotesStore::writeOnce() {
         // Changed by someone else, never readable, or not there: what is there may need
         // merging or keeping.
         const ReadResult current = file.read();
-        bool whole = false;
-        std::optional<QMap<QString, QString>> theirs =
-            current.isRead() ? notesOf(current.bytes, &whole) : std::nullopt;
-        if (theirs && whole) {
+        std::optional<FileNotes> theirs = current.isRead() ? notesOf(current.bytes) : std::nullopt;
+        if (theirs && theirs->content != PrivateFile::Content::Unusable) {
             // Their notes, with the ones changed here laid over them. Where both changed the
             // same note, the file as it was is kept beside it first.
+            // Another program's file behind a link takes nothing, not even a kept copy.
+            result = file.refusal(current, theirs->content);
+            if (!result)
+                return result;
+            QMap<QString, QString> &merged = theirs->notes;
             bool bothChanged = false;
             for (const QString &key : std::as_const(m_changed)) {
-                bothChanged |= theirs->value(key) != m_onDisk.value(key) ||
-                               theirs->contains(key) != m_onDisk.contains(key);
+                bothChanged |= merged.value(key) != m_onDisk.value(key) ||
+                               merged.contains(key) != m_onDisk.contains(key);
                 if (m_cache->contains(key))
-                    theirs->insert(key, m_cache->value(key));
+                    merged.insert(key, m_cache->value(key));
                 else
-                    theirs->remove(key);
+                    merged.remove(key);
             }
             if (bothChanged) {
                 result = file.keepChanged(current.bytes, m_clock.now());
@@ -198,16 +216,19 @@ SaveResult NotesStore::writeOnce() {
                     return result;
             }
             const QString kept = result.kept;
-            result = file.write(bytesOf(*theirs), &current.stamp);
+            result = file.replace(current, theirs->content, bytesOf(merged), m_clock.now());
             result.kept = kept;
-            if (result && *theirs != *m_cache) {
-                m_cache = std::move(*theirs);
+            if (result && merged != *m_cache) {
+                m_cache = std::move(merged);
                 ++m_revision;
             }
         } else {
             // Not there, or not only notes: what cannot be merged is kept beside the file (or,
             // behind a link, left alone).
-            result = file.replace(current, !current.isRead(), bytesOf(*m_cache), m_clock.now());
+            result = file.replace(current,
+                                  current.isRead() ? PrivateFile::Content::Unusable
+                                                   : PrivateFile::Content::Own,
+                                  bytesOf(*m_cache), m_clock.now());
         }
     }
     if (result) {

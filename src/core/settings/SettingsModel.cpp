@@ -1,7 +1,6 @@
 #include "core/settings/SettingsModel.h"
 
 #include "core/config/ConfigStore.h"
-#include "core/contacts/BackgroundTask.h"
 #include "core/ports/Desktop.h"
 #include "core/settings/ActionEdits.h"
 #include "core/settings/GroupEdits.h"
@@ -9,9 +8,7 @@
 #include "core/settings/SettingsWriter.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -75,6 +72,7 @@ void SettingsModel::take(const AppConfig &cfg, const FileVersion &version, const
             Q_EMIT historyChanged();
     }
     m_cfg = cfg;
+    ++m_revision;
     m_base = version;
     if (failure != m_readProblem) {
         m_readProblem = failure;
@@ -101,6 +99,7 @@ bool SettingsModel::commit(AppConfig cfg, const QString &mergeKey, Step step,
     if (step == Step::New)
         m_history.record(m_cfg, mergeKey, onlyPerson);
     m_cfg = std::move(cfg);
+    ++m_revision;
     m_store.adopt(m_cfg); // the pager's next reading of the file shares these records
     m_writer.save(m_cfg, m_base);
     Q_EMIT cfgChanged();
@@ -227,42 +226,6 @@ bool SettingsModel::movePeople(const QList<qint64> &rows, qint64 destination) {
         return false;
     m_clearedAddress.reset();
     return commit(std::move(next));
-}
-
-qint64 SettingsModel::importPeople(const QList<Contact> &people) {
-    AppConfig next = m_cfg;
-    const qint64 added = PeopleEdits::appendNew(next, people);
-    return added > 0 && commit(std::move(next)) ? added : 0;
-}
-
-std::optional<WindowsImport::Counts> SettingsModel::importWindowsFile(const QString &path) {
-    const std::optional<AppConfig> windows = WindowsImport::readWindowsFile(path);
-    if (!windows)
-        return std::nullopt;
-    return importWindows(*windows);
-}
-
-void SettingsModel::importWindowsFileInBackground(
-    const QString &path, QObject *context,
-    std::function<void(std::optional<WindowsImport::Counts>)> done) {
-    auto windows = std::make_shared<std::optional<AppConfig>>();
-    BackgroundTask::run(
-        context, [path, windows] { *windows = WindowsImport::readWindowsFile(path); },
-        [model = QPointer<SettingsModel>(this), windows, done = std::move(done)] {
-            if (!model || !*windows) {
-                done(std::nullopt);
-                return;
-            }
-            done(model->importWindows(**windows));
-        });
-}
-
-WindowsImport::Counts SettingsModel::importWindows(const AppConfig &windows) {
-    AppConfig next = m_cfg;
-    const WindowsImport::Counts counts = WindowsImport::merge(windows, next);
-    if ((counts.people > 0 || counts.groups > 0) && !commit(std::move(next)))
-        return {};
-    return counts;
 }
 
 ContactGroup SettingsModel::group(qint64 i) const {

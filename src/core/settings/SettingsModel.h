@@ -66,15 +66,20 @@ public:
     // Appends the people whose address is not there yet (ignoring letter case), in their
     // order; answers how many were added.
     qint64 importPeople(const QList<Contact> &people);
+    // The same, with the people merged into the configuration on a worker thread (a hundred
+    // thousand of them must not hold up the window): `done` hears how many were added, on this
+    // thread — and not at all when `context` is gone by then.
+    void importPeopleInBackground(QList<Contact> people, QObject *context,
+                                  std::function<void(qint64)> done);
     // Adds the people and groups of the Windows edition's settings file, as one step; nothing
     // when it cannot be read.
     std::optional<WindowsImport::Counts> importWindowsFile(const QString &path);
     // The same, for a file read already (WindowsImport::readWindowsFile, off the window's
     // thread); answers what was added.
     WindowsImport::Counts importWindows(const AppConfig &windows);
-    // The same again, with the file read and decoded on a worker thread (a large file must not
-    // hold up the window): `done` hears what was added, or nothing when the file could not be
-    // read, on this thread — and not at all when `context` is gone by then.
+    // The same again, with the file read, decoded and merged on worker threads (a large file
+    // must not hold up the window): `done` hears what was added, or nothing when the file could
+    // not be read, on this thread — and not at all when `context` is gone by then.
     void
     importWindowsFileInBackground(const QString &path, QObject *context,
                                   std::function<void(std::optional<WindowsImport::Counts>)> done);
@@ -168,6 +173,11 @@ private:
     bool commit(AppConfig cfg, const QString &mergeKey = QString(), Step step = Step::New,
                 std::optional<qint64> onlyPerson = std::nullopt);
     void goTo(AppConfig cfg);
+    // Makes the next configuration from this one with `edit` on a worker thread, and commits it
+    // here as one step when `edit` changed it — made again from the new one when the
+    // configuration changed meanwhile. `done` hears whether it was committed.
+    void commitInBackground(QObject *context, std::function<bool(AppConfig &)> edit,
+                            std::function<void(bool)> done);
     template <typename T>
     void setSetting(T AppConfig::*setting, const T &value, const QString &mergeKey = QString());
     template <typename Change>
@@ -180,6 +190,9 @@ private:
     Desktop &m_desktop;
 
     AppConfig m_cfg;
+    // Grows with every change of m_cfg: a configuration made from it elsewhere is only taken
+    // while it is still the one it was made from.
+    quint64 m_revision = 0;
     // The version of the file m_cfg was read from: every save names it.
     FileVersion m_base;
     QString m_readProblem;

@@ -56,21 +56,28 @@ SaveResult PrivateFile::keepChanged(const QByteArray &bytes, const QDateTime &no
     return keepCopy(bytes, now, QStringLiteral("changed"));
 }
 
-SaveResult PrivateFile::replace(const ReadResult &current, bool currentIsUsable,
-                                const QByteArray &bytes, const QDateTime &now) const {
+SaveResult PrivateFile::refusal(const ReadResult &current, Content content) const {
     if (current.isFailed())
         return SaveResult::failed(QCoreApplication::translate("FileSystem",
                                                               "%1; it was left as it is",
                                                               "%1 is why a file could not be saved")
                                       .arg(current.reason));
     // An empty file holds nothing to lose, wherever a link puts it.
-    if (current.isRead() && !currentIsUsable && !current.bytes.trimmed().isEmpty()) {
-        if (m_files.isLink(m_path))
-            return SaveResult::failed(
-                QCoreApplication::translate("PrivateFile",
-                                            "%1 is a link to a file that does not hold Hailstand's "
-                                            "data; it was left as it is")
-                    .arg(QFileInfo(m_path).fileName()));
+    if (current.isRead() && content != Content::Own && !current.bytes.trimmed().isEmpty() &&
+        m_files.isLink(m_path))
+        return SaveResult::failed(
+            QCoreApplication::translate("PrivateFile",
+                                        "%1 is a link to a file that does not hold Hailstand's "
+                                        "data; it was left as it is")
+                .arg(QFileInfo(m_path).fileName()));
+    return SaveResult::saved();
+}
+
+SaveResult PrivateFile::replace(const ReadResult &current, Content content, const QByteArray &bytes,
+                                const QDateTime &now) const {
+    if (SaveResult refused = refusal(current, content); !refused)
+        return refused;
+    if (current.isRead() && content == Content::Unusable && !current.bytes.trimmed().isEmpty()) {
         SaveResult kept = keepUnusable(current.bytes, now);
         if (!kept)
             return kept;

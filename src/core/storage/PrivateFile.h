@@ -15,6 +15,18 @@ public:
     // Far above any real settings or notes file (100,000 people take ~35 MB).
     static constexpr qint64 readCeiling = 256LL * 1024 * 1024;
 
+    // What the file to be replaced holds, as the store that owns it tells from its content.
+    enum class Content {
+        // This program's own data: replaced, through a link too.
+        Own,
+        // Nothing a replacement loses (an empty object, say), yet nothing that shows the file
+        // is this program's: replaced where it lies, never through a link, whose target may be
+        // another program's file that merely looks so.
+        Usable,
+        // What the program cannot use: kept beside the file first; behind a link, left alone.
+        Unusable,
+    };
+
     // On the machine's own files.
     explicit PrivateFile(QString path);
     PrivateFile(QString path, const FileSystem &files);
@@ -40,11 +52,14 @@ public:
 
     // Writes `bytes` over a file whose state is `current`, as just read:
     // - a file that could not be read is left alone, and the answer says why;
-    // - content the program cannot use (`currentIsUsable` false) is kept as a backup first —
-    //   unless the path is a link, whose target is then not the program's to replace;
+    // - behind a link, only this program's own content (or an empty file) is replaced;
+    // - content the program cannot use is kept as a backup first;
     // - the new content goes in only over the version read (or where there was none).
-    SaveResult replace(const ReadResult &current, bool currentIsUsable, const QByteArray &bytes,
+    SaveResult replace(const ReadResult &current, Content content, const QByteArray &bytes,
                        const QDateTime &now) const;
+    // Why replace() would leave the file as it is, before anything is written or kept; saved
+    // when it would go ahead.
+    SaveResult refusal(const ReadResult &current, Content content) const;
 
 private:
     SaveResult keepCopy(const QByteArray &bytes, const QDateTime &now, const QString &why) const;

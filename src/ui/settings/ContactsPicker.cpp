@@ -1,6 +1,5 @@
 #include "ui/settings/ContactsPicker.h"
 
-#include "core/contacts/ContactCandidates.h"
 #include "core/contacts/ContactsPickerModel.h"
 #include "ui/PlatformWords.h"
 #include "ui/settings/PickerRowsModel.h"
@@ -51,8 +50,7 @@ private:
 ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &configured,
                                QWidget *parent)
     : QDialog(parent)
-    , m_model(
-          new ContactsPickerModel(ContactCandidates::addressesOf(configured), QLocale(), this)) {
+    , m_model(new ContactsPickerModel(configured, QLocale(), this)) {
     setObjectName(QStringLiteral("contactsPicker"));
     setWindowTitle(headline);
     setWindowModality(Qt::WindowModal);

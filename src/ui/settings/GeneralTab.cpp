@@ -5,6 +5,7 @@
 #include "core/settings/SettingsModel.h"
 #include "ui/Contrast.h"
 #include "ui/Glyphs.h"
+#include "ui/LongTextField.h"
 #include "ui/PlatformWords.h"
 #include "ui/settings/MeetingStepper.h"
 
@@ -76,7 +77,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_shortcutNote->setForegroundRole(QPalette::PlaceholderText);
     m_shortcutNote->hide();
     firstForm->addRow(QString(), m_shortcutNote);
-    m_name = new QLineEdit;
+    m_name = new LongTextField;
     m_name->setObjectName(QStringLiteral("myName"));
     firstForm->addRow(
         QCoreApplication::translate("GeneralTab", "Your name (used in task messages)"), m_name);
@@ -149,7 +150,7 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
         if (Shortcut::presets().contains(chosen) && chosen != m_model.cfg().hotkey)
             m_model.chooseHotkey(chosen);
     });
-    connect(m_name, &QLineEdit::textEdited, &m_model, &SettingsModel::setMyName);
+    connect(m_name, &QLineEdit::textEdited, this, [this] { m_model.setMyName(m_name->value()); });
     // Leaving the name ends its step of the history: typing there again is a new one.
     connect(m_name, &QLineEdit::editingFinished, &m_model, &SettingsModel::sealStep);
     connect(m_login, &QCheckBox::clicked, this, &GeneralTab::setLaunchAtLogin);

@@ -3,12 +3,12 @@
 #include <QString>
 #include <QWidget>
 
+class LongTextField;
 class LoginItem;
 class MeetingStepper;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SettingsModel;
 
@@ -39,7 +39,7 @@ private:
     LoginItem &m_loginItem;
     QComboBox *m_shortcut = nullptr;
     QLabel *m_shortcutNote = nullptr;
-    QLineEdit *m_name = nullptr;
+    LongTextField *m_name = nullptr;
     QCheckBox *m_login = nullptr;
     QCheckBox *m_autoSend = nullptr;
     QLabel *m_permissionIcon = nullptr;

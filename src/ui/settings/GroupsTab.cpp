@@ -2,6 +2,7 @@
 
 #include "core/config/CountText.h"
 #include "core/settings/SettingsModel.h"
+#include "ui/LongTextField.h"
 #include "ui/TextElision.h"
 #include "ui/settings/FocusFrameDelegate.h"
 #include "ui/settings/RowKeys.h"
@@ -120,7 +121,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
 
     auto *form = new QWidget;
     auto *formLayout = new QFormLayout(form);
-    m_name = new QLineEdit;
+    m_name = new LongTextField;
     m_name->setObjectName(QStringLiteral("groupName"));
     formLayout->addRow(QCoreApplication::translate("GroupsTab", "Group name"), m_name);
     m_sendMode = new QComboBox;
@@ -155,7 +156,7 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     connect(m_groups->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &GroupsTab::showDetail);
     connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_model.renameGroup(selection().value_or(-1), text); });
+            [this] { m_model.renameGroup(selection().value_or(-1), m_name->value()); });
     // Leaving the name ends its step of the history: typing there again is a new one.
     connect(m_name, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
     connect(m_sendMode, &QComboBox::activated, this, [this](int index) {
@@ -250,9 +251,9 @@ void GroupsTab::showDetail() {
         return;
     }
     const ContactGroup group = m_model.group(*selected);
-    if (m_name->text() != group.name) {
+    {
         const QSignalBlocker blocker(m_name);
-        m_name->setText(group.name);
+        m_name->setValue(group.name);
     }
     {
         const QSignalBlocker blocker(m_sendMode);

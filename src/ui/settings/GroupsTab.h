@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <optional>
 
+class LongTextField;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
@@ -42,7 +42,7 @@ private:
     QListWidget *m_groups = nullptr;
     QToolButton *m_remove = nullptr;
     QStackedWidget *m_detail = nullptr;
-    QLineEdit *m_name = nullptr;
+    LongTextField *m_name = nullptr;
     QComboBox *m_sendMode = nullptr;
     QLabel *m_noMembers = nullptr;
     QListWidget *m_members = nullptr;

@@ -1,7 +1,9 @@
 #include "ui/settings/MessagesTab.h"
 
+#include "core/config/TextCap.h"
 #include "core/settings/ActionEdits.h"
 #include "core/settings/SettingsModel.h"
+#include "ui/LongTextField.h"
 #include "ui/settings/FocusFrameDelegate.h"
 #include "ui/settings/MessagesListAccessible.h"
 #include "ui/settings/RowKeys.h"
@@ -40,11 +42,11 @@ public:
         layout->addWidget(m_enabled, 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
         column->setSpacing(4);
-        m_label = new QLineEdit;
+        m_label = new LongTextField;
         m_label->setObjectName(QStringLiteral("label"));
         m_label->setPlaceholderText(QCoreApplication::translate("MessagesTab", "Label"));
         column->addWidget(m_label);
-        m_text = new QLineEdit;
+        m_text = new LongTextField;
         m_text->setObjectName(QStringLiteral("text"));
         m_text->setPlaceholderText(QCoreApplication::translate("MessagesTab", "Message text"));
         m_text->setFont(captionFont(m_text->font()));
@@ -58,10 +60,11 @@ public:
 
         connect(m_enabled, &QCheckBox::clicked, this,
                 [this](bool on) { m_model.setActionEnabled(m_id, on); });
+        // Each field writes what it stands for, the rest of a long text included.
         connect(m_label, &QLineEdit::textEdited, this,
-                [this](const QString &t) { m_model.setActionLabel(m_id, t); });
+                [this] { m_model.setActionLabel(m_id, m_label->value()); });
         connect(m_text, &QLineEdit::textEdited, this,
-                [this](const QString &t) { m_model.setActionText(m_id, t); });
+                [this] { m_model.setActionText(m_id, m_text->value()); });
         // Leaving a field ends its step of the history: typing there again is a new one.
         connect(m_label, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
         connect(m_text, &QLineEdit::editingFinished, this, [this] { m_model.sealStep(); });
@@ -69,7 +72,8 @@ public:
 
     // A screen reader reads the row by this name, and each field with it, so that a field
     // says which option it belongs to.
-    void name(const QString &row) {
+    void name(const QString &whole) {
+        const QString row = TextCap::capped(whole);
         if (accessibleName() == row)
             return;
         setAccessibleName(row);
@@ -86,12 +90,10 @@ public:
     void show(const PagerAction &action) {
         const QSignalBlocker b1(m_enabled), b2(m_label), b3(m_text);
         m_enabled->setChecked(action.isEnabled());
-        if (m_label->text() != action.label)
-            m_label->setText(action.label);
+        m_label->setValue(action.label);
         const bool editable = ActionEdits::hasMessageText(action.type);
-        const QString text = action.text.value_or(QString());
-        if (editable && m_text->text() != text)
-            m_text->setText(text);
+        if (editable)
+            m_text->setValue(action.text.value_or(QString()));
         m_text->setHidden(!editable);
         m_kind->setHidden(editable);
         m_kind->setText(MessagesTab::kindName(action.type));
@@ -101,8 +103,8 @@ private:
     SettingsModel &m_model;
     QUuid m_id;
     QCheckBox *m_enabled = nullptr;
-    QLineEdit *m_label = nullptr;
-    QLineEdit *m_text = nullptr;
+    LongTextField *m_label = nullptr;
+    LongTextField *m_text = nullptr;
     QLabel *m_kind = nullptr;
 };
 

@@ -283,10 +283,13 @@ void PeopleTab::openPicker(ContactsPicker *picker, const QString &source) {
     m_picker = picker;
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::accepted, this, [this, picker, source] {
-        const qint64 added = m_model.importPeople(picker->chosenPeople());
-        setMessage(
-            QCoreApplication::translate("PeopleTab", "Added %n from %1.", nullptr, int(added))
-                .arg(source));
+        // A hundred thousand people are merged into the settings away from the window's thread.
+        m_model.importPeopleInBackground(
+            picker->chosenPeople(), this, [this, source](qint64 added) {
+                setMessage(QCoreApplication::translate("PeopleTab", "Added %n from %1.", nullptr,
+                                                       int(added))
+                               .arg(source));
+            });
     });
     picker->open();
 }

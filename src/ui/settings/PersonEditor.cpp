@@ -2,13 +2,13 @@
 
 #include "core/settings/SettingsModel.h"
 #include "ui/Contrast.h"
+#include "ui/LongTextField.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,16 +16,11 @@ namespace {
 const QString kTitle = QStringLiteral("title");
 const QString kDepartment = QStringLiteral("department");
 
-QLineEdit *field(const char *name, const QString &label) {
-    auto *edit = new QLineEdit;
+LongTextField *field(const char *name, const QString &label) {
+    auto *edit = new LongTextField;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(label);
     return edit;
-}
-
-void showText(QLineEdit *edit, const QString &text) {
-    if (edit->text() != text)
-        edit->setText(text); // setText does not count as an edit
 }
 
 } // namespace
@@ -72,17 +67,19 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     outer->addWidget(group);
     outer->addStretch();
 
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+    // Each field writes what it stands for, the rest of a long text included.
+    connect(m_name, &QLineEdit::textEdited, this, [this] {
         Contact person = m_model.contact(m_index);
-        person.name = text;
+        person.name = m_name->value();
         write(person);
     });
-    connect(m_email, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(m_email, &QLineEdit::textEdited, this, [this] {
         Contact person = m_model.contact(m_index);
-        person.email = text;
+        person.email = m_email->value();
         write(person);
     });
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(m_title, &QLineEdit::textEdited, this, [this] {
+        const QString text = m_title->value();
         Contact person = m_model.contact(m_index);
         person.setField(kTitle, text);
         // The title falls back to the note: an emptied title must not bring the note back.
@@ -90,9 +87,9 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
             person.note.reset();
         write(person);
     });
-    connect(m_department, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(m_department, &QLineEdit::textEdited, this, [this] {
         Contact person = m_model.contact(m_index);
-        person.setField(kDepartment, text);
+        person.setField(kDepartment, m_department->value());
         write(person);
     });
     connect(m_external, &QCheckBox::clicked, this, [this](bool checked) {
@@ -101,7 +98,7 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
         write(person);
     });
     // Leaving a field ends its step of the history: typing there again is a new one.
-    for (QLineEdit *field : {m_name, m_email, m_title, m_department})
+    for (LongTextField *field : {m_name, m_email, m_title, m_department})
         connect(field, &QLineEdit::editingFinished, &m_model, &SettingsModel::sealStep);
 }
 
@@ -119,10 +116,10 @@ void PersonEditor::refresh() {
     if (m_written && *m_written == person)
         return;
     m_written.reset();
-    showText(m_name, person.name);
-    showText(m_email, person.email);
-    showText(m_title, person.field(kTitle));
-    showText(m_department, person.field(kDepartment));
+    m_name->setValue(person.name);
+    m_email->setValue(person.email);
+    m_title->setValue(person.field(kTitle));
+    m_department->setValue(person.field(kDepartment));
     m_external->setChecked(person.external.value_or(false));
 }
 

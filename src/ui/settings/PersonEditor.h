@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
+class LongTextField;
 class SettingsModel;
 
 // The selected person's details: name, work address (with a warning when it cannot be an
@@ -33,10 +33,10 @@ private:
     SettingsModel &m_model;
     qint64 m_index = -1;
     std::optional<Contact> m_written; // the person as this editor last wrote them
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_email = nullptr;
+    LongTextField *m_name = nullptr;
+    LongTextField *m_email = nullptr;
     QLabel *m_warning = nullptr;
-    QLineEdit *m_title = nullptr;
-    QLineEdit *m_department = nullptr;
+    LongTextField *m_title = nullptr;
+    LongTextField *m_department = nullptr;
     QCheckBox *m_external = nullptr;
 };

@@ -21,6 +21,8 @@ void TwoLineRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString title = opt.text;
+    // The style lays out the whole of what it is given: only what can show of the row.
+    opt.text = TextElision::elideRight(opt.fontMetrics, title, opt.rect.width());
     const QString detail = index.data(DetailRole).toString();
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();

@@ -1,5 +1,7 @@
 #include "ui/settings/UndoBar.h"
 
+#include "ui/TextElision.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -80,7 +82,11 @@ bool UndoBar::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void UndoBar::offer(SettingsModel::Removal what, const QString &name, qint64 count) {
-    const QString text = message(what, name, count);
+    // A name takes at most half the window's width, so the line stays a line or two (it wraps
+    // for longer translations), whatever the name's length.
+    const QString shown =
+        TextElision::elideRight(m_message->fontMetrics(), name.trimmed(), m_window->width() / 2);
+    const QString text = message(what, shown, count);
     m_message->setText(text);
     m_undo->setAccessibleName(QCoreApplication::translate("UndoBar", "Undo"));
     m_undo->setAccessibleDescription(text);

@@ -194,9 +194,18 @@ void AppDelegate::followFileChanges() {
     });
     m_settingsWatcher = std::make_unique<FileWatcher>(m_store.settingsPath(), m_scheduler);
     m_notesWatcher = std::make_unique<FileWatcher>(m_notes.path(), m_scheduler);
-    for (FileWatcher *watcher : {m_settingsWatcher.get(), m_notesWatcher.get()})
-        connect(watcher, &FileWatcher::settled, this, &AppDelegate::prepareAhead);
+    connect(m_settingsWatcher.get(), &FileWatcher::settled, this, &AppDelegate::prepareAhead);
+    connect(m_notesWatcher.get(), &FileWatcher::settled, this, &AppDelegate::notesFileChanged);
     m_idleTrim->poke();
+}
+
+void AppDelegate::notesFileChanged() {
+    // Read again, so that the pager's search finds what another program wrote. Not while a
+    // notes window is open: its text came from the earlier reading, and what is typed there must
+    // meet the other program's change as a change made meanwhile, which keeps both versions.
+    if (m_notesWindows->openCount() == 0)
+        m_notes.refresh();
+    prepareAhead();
 }
 
 void AppDelegate::prepareAhead() {

@@ -80,6 +80,7 @@ private:
 
     void registerHotkey(const QString &shortcut);
     void prepareAhead();
+    void notesFileChanged();
     void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);

@@ -2,6 +2,7 @@
 #include "ShownTexts.h"
 #include "app/Translations.h"
 #include "core/config/CountText.h"
+#include "core/contacts/CsvContactsFile.h"
 #include "core/pager/TimeChoices.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
@@ -136,6 +137,26 @@ private Q_SLOTS:
             QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(action->text()));
             keys.insert(key);
         }
+    }
+
+    // Names the program quotes (here the column headings a contacts file lacks) take the
+    // language's own quotation marks.
+    void quotationMarks_data() { languages(); }
+    void quotationMarks() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        use(language, locale);
+        static const QHash<QString, QString> expected{
+            {"de", "\u201EE-mail Address\u201C (Outlook; \u201EE-Mail-Adresse\u201C"},
+            {"fr", "\u00AB\u202F"
+                   "E-mail Address\u202F\u00BB (Outlook\u202F; \u00AB\u202F"
+                   "E-Mail-Adresse\u202F\u00BB"},
+            {"es", "\u201CE-mail Address\u201D (Outlook; \u201CE-Mail-Adresse\u201D"},
+            {"en", "\u201CE-mail Address\u201D (Outlook; \u201CE-Mail-Adresse\u201D"},
+        };
+        const CardFile read = CsvContactsFile::read("Name,Phone\nAnn,123\n");
+        QVERIFY2(read.failure.contains(expected.value(language)), qPrintable(read.failure));
+        QVERIFY(!read.failure.contains(u'"'));
     }
 
     // The meeting's and the task's dates read as each language writes them.

@@ -79,20 +79,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // written.
         check(ConfigEncoder::encode(*again) == written,
               "writing and reading a configuration changed it");
+    }
 
-        // The Windows edition's file, brought into what was read: either nothing changes, or
-        // only people and groups are added, each counted.
-        AppConfig merged = *decoded;
-        if (const auto counts = WindowsImport::importWindowsBytes(bytes, merged)) {
-            check(merged.contacts.size() == decoded->contacts.size() + counts->people &&
-                      merged.groups.size() == decoded->groups.size() + counts->groups,
-                  "an import added other than it counted");
-            check(merged.defaultActions == decoded->defaultActions &&
-                      merged.hotkey == decoded->hotkey && merged.myName == decoded->myName,
-                  "an import changed more than people and groups");
-        } else {
-            check(merged == *decoded, "an import that failed changed the configuration");
-        }
+    // The Windows edition's file, brought into what was read, or into the defaults where the
+    // bytes are not a settings file as this program reads one (a file Windows wrote in UTF-16
+    // is not): either nothing changes, or only people and groups are added, each counted.
+    const AppConfig base = decoded.value_or(AppConfig());
+    AppConfig merged = base;
+    if (const auto counts = WindowsImport::importWindowsBytes(bytes, merged)) {
+        check(merged.contacts.size() == base.contacts.size() + counts->people &&
+                  merged.groups.size() == base.groups.size() + counts->groups,
+              "an import added other than it counted");
+        check(merged.defaultActions == base.defaultActions && merged.hotkey == base.hotkey &&
+                  merged.myName == base.myName,
+              "an import changed more than people and groups");
+    } else {
+        check(merged == base, "an import that failed changed the configuration");
     }
     writeFile(s.settings.settingsPath(), bytes);
     const AppConfig loaded = s.settings.load();

@@ -275,8 +275,9 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
 <context>
     <name>CsvColumns</name>
     <message>
-        <source>None of this file&apos;s columns holds e-mail addresses. Looked for: &quot;E-mail Address&quot; (Outlook; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; and &quot;mail&quot; (Entra user list), &quot;Email&quot;.</source>
-        <translation>Keine Spalte dieser Datei enthält E-Mail-Adressen. Gesucht wurde nach: &quot;E-mail Address&quot; (Outlook; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; und &quot;mail&quot; (Benutzerliste von Entra), &quot;Email&quot;.</translation>
+        <source>None of this file’s columns holds e-mail addresses. Looked for: “E-mail Address” (Outlook; “E-Mail-Adresse”, “Adresse de messagerie”, “Dirección de correo electrónico”), “E-mail 1 - Value” (Google), “Primary Email” (Thunderbird), “userPrincipalName” and “mail” (Entra user list), “Email”.</source>
+        <extracomment>The quoted names are column headings as the exports write them: keep them.</extracomment>
+        <translation>Keine Spalte dieser Datei enthält E-Mail-Adressen. Gesucht wurde nach: „E-mail Address“ (Outlook; „E-Mail-Adresse“, „Adresse de messagerie“, „Dirección de correo electrónico“), „E-mail 1 - Value“ (Google), „Primary Email“ (Thunderbird), „userPrincipalName“ und „mail“ (Benutzerliste von Entra), „Email“.</translation>
     </message>
 </context>
 <context>
@@ -307,6 +308,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>This is not a text file. Save the contacts as CSV and choose that file.</source>
         <translation>Dies ist keine Textdatei. Speichern Sie die Kontakte als CSV und wählen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1337,36 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
+    </message>
+</context>
+<context>
+    <name>UnixLineServer</name>
+    <message>
+        <source>the socket path is too long</source>
+        <translation>der Pfad des Sockets ist zu lang</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>es konnte kein Socket angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the socket could not be made private: %1</source>
+        <translation>der Socket konnte nicht privat gemacht werden: %1</translation>
+    </message>
+    <message>
+        <source>the socket file could not be made: %1</source>
+        <translation>die Socket-Datei konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the socket file is not private</source>
+        <translation>die Socket-Datei ist nicht privat</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>Page colleagues through Microsoft Teams</source>
+        <translation>Kolleginnen und Kollegen über Microsoft Teams anpiepen</translation>
     </message>
 </context>
 <context>

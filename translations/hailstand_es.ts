@@ -275,8 +275,9 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
 <context>
     <name>CsvColumns</name>
     <message>
-        <source>None of this file&apos;s columns holds e-mail addresses. Looked for: &quot;E-mail Address&quot; (Outlook; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; and &quot;mail&quot; (Entra user list), &quot;Email&quot;.</source>
-        <translation>Ninguna columna de este archivo contiene direcciones de correo electrónico. Se buscaron: &quot;E-mail Address&quot; (Outlook; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; y &quot;mail&quot; (lista de usuarios de Entra), &quot;Email&quot;.</translation>
+        <source>None of this file’s columns holds e-mail addresses. Looked for: “E-mail Address” (Outlook; “E-Mail-Adresse”, “Adresse de messagerie”, “Dirección de correo electrónico”), “E-mail 1 - Value” (Google), “Primary Email” (Thunderbird), “userPrincipalName” and “mail” (Entra user list), “Email”.</source>
+        <extracomment>The quoted names are column headings as the exports write them: keep them.</extracomment>
+        <translation>Ninguna columna de este archivo contiene direcciones de correo electrónico. Se buscaron: “E-mail Address” (Outlook; “E-Mail-Adresse”, “Adresse de messagerie”, “Dirección de correo electrónico”), “E-mail 1 - Value” (Google), “Primary Email” (Thunderbird), “userPrincipalName” y “mail” (lista de usuarios de Entra), “Email”.</translation>
     </message>
 </context>
 <context>
@@ -307,6 +308,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>This is not a text file. Save the contacts as CSV and choose that file.</source>
         <translation>No es un archivo de texto. Guarde los contactos como CSV y elija ese archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1337,36 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>UnixLineServer</name>
+    <message>
+        <source>the socket path is too long</source>
+        <translation>la ruta del socket es demasiado larga</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>no se pudo crear un socket: %1</translation>
+    </message>
+    <message>
+        <source>the socket could not be made private: %1</source>
+        <translation>no se pudo hacer privado el socket: %1</translation>
+    </message>
+    <message>
+        <source>the socket file could not be made: %1</source>
+        <translation>no se pudo crear el archivo del socket: %1</translation>
+    </message>
+    <message>
+        <source>the socket file is not private</source>
+        <translation>el archivo del socket no es privado</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>Page colleagues through Microsoft Teams</source>
+        <translation>Avise a sus compañeros a través de Microsoft Teams</translation>
     </message>
 </context>
 <context>

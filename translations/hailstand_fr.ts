@@ -275,8 +275,9 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
 <context>
     <name>CsvColumns</name>
     <message>
-        <source>None of this file&apos;s columns holds e-mail addresses. Looked for: &quot;E-mail Address&quot; (Outlook; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; and &quot;mail&quot; (Entra user list), &quot;Email&quot;.</source>
-        <translation>Aucune colonne de ce fichier ne contient d’adresses e-mail. Colonnes recherchées&#xa0;: &quot;E-mail Address&quot; (Outlook&#x202f;; &quot;E-Mail-Adresse&quot;, &quot;Adresse de messagerie&quot;, &quot;Dirección de correo electrónico&quot;), &quot;E-mail 1 - Value&quot; (Google), &quot;Primary Email&quot; (Thunderbird), &quot;userPrincipalName&quot; et &quot;mail&quot; (liste des utilisateurs Entra), &quot;Email&quot;.</translation>
+        <source>None of this file’s columns holds e-mail addresses. Looked for: “E-mail Address” (Outlook; “E-Mail-Adresse”, “Adresse de messagerie”, “Dirección de correo electrónico”), “E-mail 1 - Value” (Google), “Primary Email” (Thunderbird), “userPrincipalName” and “mail” (Entra user list), “Email”.</source>
+        <extracomment>The quoted names are column headings as the exports write them: keep them.</extracomment>
+        <translation>Aucune colonne de ce fichier ne contient d’adresses e-mail. Colonnes recherchées&#xa0;: «&#x202f;E-mail Address&#x202f;» (Outlook&#x202f;; «&#x202f;E-Mail-Adresse&#x202f;», «&#x202f;Adresse de messagerie&#x202f;», «&#x202f;Dirección de correo electrónico&#x202f;»), «&#x202f;E-mail 1 - Value&#x202f;» (Google), «&#x202f;Primary Email&#x202f;» (Thunderbird), «&#x202f;userPrincipalName&#x202f;» et «&#x202f;mail&#x202f;» (liste des utilisateurs Entra), «&#x202f;Email&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -307,6 +308,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>This is not a text file. Save the contacts as CSV and choose that file.</source>
         <translation>Ce n’est pas un fichier texte. Enregistrez les contacts au format CSV et choisissez ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1337,36 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UnixLineServer</name>
+    <message>
+        <source>the socket path is too long</source>
+        <translation>le chemin du socket est trop long</translation>
+    </message>
+    <message>
+        <source>no socket could be made: %1</source>
+        <translation>impossible de créer un socket&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the socket could not be made private: %1</source>
+        <translation>impossible de rendre le socket privé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the socket file could not be made: %1</source>
+        <translation>impossible de créer le fichier du socket&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the socket file is not private</source>
+        <translation>le fichier du socket n’est pas privé</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>Page colleagues through Microsoft Teams</source>
+        <translation>Appelez vos collègues via Microsoft Teams</translation>
     </message>
 </context>
 <context>

@@ -196,8 +196,9 @@ void AppDelegate::followFileChanges() {
     });
     m_settingsWatcher = std::make_unique<FileWatcher>(m_store.settingsPath(), m_scheduler);
     m_notesWatcher = std::make_unique<FileWatcher>(m_notes.path(), m_scheduler);
-    for (FileWatcher *watcher : {m_settingsWatcher.get(), m_notesWatcher.get()})
-        connect(watcher, &FileWatcher::settled, this, &AppDelegate::prepareAhead);
+    connect(m_settingsWatcher.get(), &FileWatcher::settled, this,
+            &AppDelegate::settingsFileChanged);
+    connect(m_notesWatcher.get(), &FileWatcher::settled, this, &AppDelegate::notesFileChanged);
     connect(m_settingsWindow.get(), &SettingsWindowController::hidden, this, [this] {
         m_settings->flush(); // the last key's save is on the disk: nothing to read back
         prepareAhead();
@@ -205,14 +206,27 @@ void AppDelegate::followFileChanges() {
     m_idleTrim->poke();
 }
 
-void AppDelegate::prepareAhead() {
-    if (m_pager->isOpen())
-        return; // the opening has loaded what it shows
+void AppDelegate::settingsFileChanged() {
     // The settings window saves at every key: the pager catches up with those saves once the
     // window closes, not at every pause in the typing (its search would be made again each
     // time, which with many people costs more than the typing itself).
     if (m_settingsWindow->isVisible() && m_store.isAsLastWritten())
         return;
+    prepareAhead();
+}
+
+void AppDelegate::notesFileChanged() {
+    // Read again, so that the pager's search finds what another program wrote. Not while a
+    // notes window is open: its text came from the earlier reading, and what is typed there must
+    // meet the other program's change as a change made meanwhile, which keeps both versions.
+    if (m_notesWindows->openCount() == 0)
+        m_notes.refresh();
+    prepareAhead();
+}
+
+void AppDelegate::prepareAhead() {
+    if (m_pager->isOpen())
+        return; // the opening has loaded what it shows
     m_model->prepare();
     m_idleTrim->poke();
 }

@@ -80,6 +80,8 @@ private:
 
     void registerHotkey(const QString &shortcut);
     void prepareAhead();
+    void settingsFileChanged();
+    void notesFileChanged();
     void retryTakenHotkey();
     void rebuildMenu();
     void showAlert(const QString &message, const QString &informativeText);

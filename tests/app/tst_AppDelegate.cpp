@@ -180,6 +180,25 @@ private Q_SLOTS:
                 m_delegate->pagerModel().cfg().contacts.constData());
     }
 
+    // A note another program changed in the notes file (a sync tool, an editor) is found by the
+    // pager's search, without a restart and without opening that note first.
+    void aNoteChangedInItsFileIsFound() {
+        launch(false, false,
+               R"({"SetupComplete": true, "Contacts": [{"Name": "Ann", "Email": "ann@x.org"}]})");
+        closeAlerts();
+        const auto found = [this](const QString &query) {
+            m_delegate->openPager();
+            m_delegate->pagerModel().setQuery(query);
+            const qint64 rows = m_delegate->pagerModel().rowCount();
+            m_delegate->pager().hide();
+            return rows;
+        };
+        QCOMPARE(found("pelican"), 0); // the notes were read for this search
+        TestFiles::write(m_folder->filePath("Hailstand/notes.json"),
+                         R"({"p:ann@x.org": "Keeps a pelican on her desk"})");
+        QTRY_COMPARE(found("pelican"), 1);
+    }
+
     // A taken shortcut is tried again, without a word, when the settings are opened.
     void takenShortcutIsRetriedQuietlyWhenTheSettingsOpen() {
         launch(false);

@@ -237,7 +237,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no known columns")
             << QByteArray("Name,Phone\nAnn,123\n")
-            << "None of this file's columns holds e-mail addresses. Looked for: \"E-mail Address\"";
+            << "None of this file\u2019s columns holds e-mail addresses. Looked for: \u201CE-mail "
+               "Address\u201D";
         QTest::newRow("a quote never closed")
             << QByteArray("Name,Email\nAnn,a@x\n\"Bo,b@x\nCy,c@x\n")
             << "A quote opened on line 3 is never closed.";

@@ -67,14 +67,16 @@ private Q_SLOTS:
             session.get(QUrl("https://feed.example/b"), 100, nullptr, done);
             session.get(QUrl("https://feed.example/c"), 100, nullptr, nullptr); // ignored answer
         }
-        QTest::qWait(50);
-        QVERIFY(!called);
 
-        // Without a context the answer comes while the session lives.
+        // Without a context the answer comes while the session lives; asked after the others,
+        // it comes after theirs would have.
+        bool answered = false;
         ModuleHttpSession session(m_dir.filePath("absent.so"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Network unavailable: .+"));
-        session.get(QUrl("https://feed.example/d"), 100, nullptr, done);
-        QTRY_VERIFY(called);
+        session.get(QUrl("https://feed.example/d"), 100, nullptr,
+                    [&answered](const HttpResponse &) { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(!called);
     }
 
     void workingModuleIsLoadedOnceAndAnswers() {

@@ -178,6 +178,39 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3); // one announcement for the whole reset
     }
 
+    // The rows are made once per change, not once per reader: the keys, the row count and a
+    // pick read the list the search made (the same buffer), until something they are made of
+    // changes. The old list is held here, so that a new one cannot take its place in memory.
+    void rowsAreMadeOncePerChange() {
+        PagerFixture f;
+        f.clock.set(at(9, 0, 10));
+        f.use(config());
+        f.model.setQuery(QStringLiteral("Person"));
+        const QList<Target> found = f.model.rows().targets;
+        QCOMPARE(found.size(), 3);
+        for (const quint16 key : {KeyPress::Down, KeyPress::Down, KeyPress::Up, KeyPress::End})
+            QVERIFY(f.model.handleKey(KeyPress{key, 0, QString()}));
+        QCOMPARE(f.model.rowCount(), 3);
+        QCOMPARE(f.model.rows().targets.constData(), found.constData());
+
+        // A note written meanwhile is searched as soon as the rows are read again.
+        f.model.setQuery(QStringLiteral("pelican"));
+        QCOMPARE(f.model.rowCount(), 0);
+        f.notes.set(QStringLiteral("p:p2@example.org"), QStringLiteral("Keeps a pelican"));
+        QCOMPARE(f.model.rowCount(), 1);
+        QCOMPARE(f.model.rows().targets.value(0).name(), QStringLiteral("Person 2"));
+
+        // Times are made once for the minute they are shown in, and again after it.
+        f.model.activate(0);
+        f.model.setStage(Stage::meeting(f.model.stage().target()));
+        const QList<Choice> times = f.model.rows().choices;
+        f.clock.set(at(9, 0, 50));
+        QVERIFY(f.model.handleKey(KeyPress{KeyPress::Down, 0, QString()}));
+        QCOMPARE(f.model.rows().choices.constData(), times.constData());
+        f.scheduler.advance(10'001); // 9:01:00.001
+        QVERIFY(f.model.rows().choices.constData() != times.constData());
+    }
+
     // Picked at 13:58, the list is shown and watched while the clock moves on: every time the
     // rows change they are announced, and the highlighted row is the one Return sends.
     void timeRowsFollowTheClockWhileShown() {

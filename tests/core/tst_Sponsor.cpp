@@ -1,3 +1,4 @@
+#include "PostedEvents.h"
 #include "core/sponsor/Sponsor.h"
 #include "core/sponsor/SponsorFeed.h"
 #include "core/sponsor/SponsorImage.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 const QUrl kFeed(QStringLiteral("https://ads.example/feeds/hailstand/sponsor.json"));
@@ -356,7 +358,10 @@ private Q_SLOTS:
         gone->fetch();
         f->network.answerAll(); // decoding starts on a worker thread
         gone.reset();
-        QTest::qWait(200); // its result arrives for nobody
+        // Its result arrives for nobody: once the worker is done, the result is on its way to
+        // this thread, and handled before anything posted after it.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY(handlePostedEvents());
         QVERIFY(finished.isEmpty());
     }
 

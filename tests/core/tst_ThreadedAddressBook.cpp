@@ -1,8 +1,10 @@
+#include "PostedEvents.h"
 #include "core/modules/ThreadedAddressBook.h"
 
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 
 namespace {
@@ -73,8 +75,9 @@ private Q_SLOTS:
         QVERIFY(answers.first().cards.isEmpty());
 
         reader->gate.release();
-        QTRY_COMPARE(reader->finished.load(), 1);
-        QTest::qWait(100); // let the late answer arrive, to be dropped
+        // The worker lets go of the reader once it has sent its late answer, to be dropped.
+        QTRY_COMPARE(reader.use_count(), 2); // here and in the book
+        QVERIFY(handlePostedEvents());
         QCOMPARE(answers.size(), 1);
     }
 
@@ -86,11 +89,14 @@ private Q_SLOTS:
             auto context = std::make_unique<QObject>();
             book.load(context.get(), [&](const AddressBookResult &) { ++answers; });
             QTRY_COMPARE(reader->started.load(), 1);
-        }                  // the sheet and the book go away while the reader still works
-        QTest::qWait(400); // past the time-out
+        } // the sheet and the book go away while the reader still works
+        // A timer started after the book's time-out, as long, runs after it.
+        bool timedOut = false;
+        QTimer::singleShot(200, [&timedOut] { timedOut = true; });
+        QTRY_VERIFY(timedOut);
         reader->gate.release();
-        QTRY_COMPARE(reader->finished.load(), 1);
-        QTest::qWait(100);
+        QTRY_COMPARE(reader.use_count(), 1); // the worker is done with it, its answer sent
+        QVERIFY(handlePostedEvents());
         QCOMPARE(answers, 0);
     }
 

@@ -113,7 +113,10 @@ private Q_SLOTS:
         startHailstand();
         const QString before = activeWindowName();
         QCOMPARE(run({option}, environment()).exitCode, 0);
-        QTest::qWait(1000);
+        // A request it sent would be handled within moments. No marker can be sent after it to
+        // wait for instead: every request the program takes moves its windows, and would move
+        // them back too.
+        QTest::qWait(500);
         QCOMPARE(activeWindowName(), before);
         QCOMPARE(m_hailstand.state(), QProcess::Running);
     }
@@ -137,7 +140,9 @@ private Q_SLOTS:
         QCOMPARE(run({}, environment()).exitCode, 0);
         QTRY_VERIFY_WITH_TIMEOUT(pagerShown(), 10000);
         QCOMPARE(run({}, environment()).exitCode, 0);
-        QTest::qWait(1000);
+        // As above: a request sent after this one to wait for would open or close the pager
+        // itself, hiding a close this one made.
+        QTest::qWait(500);
         QVERIFY(pagerShown());
         QCOMPARE(m_hailstand.state(), QProcess::Running);
     }

@@ -162,8 +162,11 @@ private Q_SLOTS:
         key("Escape");
         QTRY_VERIFY_WITH_TIMEOUT(!isViewable(panel), 5000);
         const QStringList whenHidden = requestedPaths();
-        QTest::qWait(5000);
-        QCOMPARE(requestedPaths(), whenHidden); // no rotation, no request while hidden
+        // No rotation, no request while hidden. What is checked is a timer that must not tick,
+        // with nothing to send after it that it would have to come before: a rotation still
+        // running would ping once in a little more than one message's time (2 s).
+        QTest::qWait(3000);
+        QCOMPARE(requestedPaths(), whenHidden);
 
         // Opened again within ten minutes: no refetch, and the rotation goes on.
         openPager();

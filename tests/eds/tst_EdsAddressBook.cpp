@@ -1,3 +1,4 @@
+#include "PostedEvents.h"
 #include "core/contacts/ContactCandidates.h"
 #include "core/modules/ModuleAddressBookReader.h"
 #include "core/modules/ThreadedAddressBook.h"
@@ -114,8 +115,8 @@ private Q_SLOTS:
     }
 
     void offersTheCardsAsThePickerShould() {
-        ThreadedAddressBook book(std::make_shared<ModuleAddressBookReader>(HAILSTAND_EDS_MODULE),
-                                 120000);
+        const auto reader = std::make_shared<ModuleAddressBookReader>(HAILSTAND_EDS_MODULE);
+        ThreadedAddressBook book(reader, 120000);
         QObject context;
         std::optional<AddressBookResult> answer;
         int answers = 0;
@@ -157,7 +158,9 @@ private Q_SLOTS:
                                      "desk@corp.example | desk@corp.example |  | ",
                                      "Eve Empty | eve@corp.example |  | ",
                                      "Flo Pref | flo@corp.example |  | "}));
-        QTest::qWait(50);
+        // Answered once: the worker, done with the reader, sent nothing more.
+        QTRY_COMPARE(reader.use_count(), 2); // here and in the book
+        QVERIFY(handlePostedEvents());
         QCOMPARE(answers, 1);
     }
 };

@@ -1,3 +1,4 @@
+#include "PostedEvents.h"
 #include "core/modules/ModuleAddressBookReader.h"
 #include "core/modules/ThreadedAddressBook.h"
 
@@ -49,7 +50,8 @@ private Q_SLOTS:
 
         // The bus gives up in the end; the late answer is dropped.
         QTRY_VERIFY_WITH_TIMEOUT(reader->done, 60000);
-        QTest::qWait(100);
+        QTRY_COMPARE(reader.use_count(), 2); // the worker has sent its answer and let go
+        QVERIFY(handlePostedEvents());
         QCOMPARE(answers.size(), 1);
     }
 };

@@ -2,6 +2,7 @@
 #include "ShownTexts.h"
 #include "app/Translations.h"
 #include "core/config/CountText.h"
+#include "core/contacts/CsvContactsFile.h"
 #include "core/pager/TimeChoices.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
@@ -136,6 +137,73 @@ private Q_SLOTS:
             QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(action->text()));
             keys.insert(key);
         }
+    }
+
+    // The built-in messages a new user starts with come in the user's language, on the first
+    // run and again by "Restore defaults"; once stored they are the user's own, and a list
+    // stored by a run in English stays English when the program later runs in another language.
+    void builtInMessagesInTheUsersLanguage_data() { languages(); }
+    void builtInMessagesInTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        static const QHash<QString, QStringList> expected{
+            {"de",
+             {"Jetzt anrufen",
+              "Hallo {firstName}, bitte komm in mein B\u00FCro, wenn du einen Moment Zeit hast."}},
+            {"fr",
+             {"Appeler maintenant", "Bonjour {firstName}, peux-tu passer \u00E0 mon bureau quand "
+                                    "tu as un moment\u202F?"}},
+            {"es",
+             {"Llamar ahora",
+              "Hola, {firstName}: \u00BFpuedes venir a mi despacho cuando tengas un momento?"}},
+            {"en",
+             {"Call now", "Hi {firstName}, please come to my office when you have a moment."}},
+        };
+        const auto firstTwo = [](const AppConfig &cfg) {
+            return QStringList{cfg.defaultActions.value(0).label,
+                               cfg.defaultActions.value(1).text.value_or(QString())};
+        };
+
+        // A list stored by a run in English.
+        PagerFixture stored;
+        stored.settings.completeSetup();
+        stored.settings.flush();
+
+        use(language, locale);
+        PagerFixture first; // no settings file yet
+        QCOMPARE(firstTwo(first.settings.cfg()), expected.value(language));
+        first.settings.completeSetup();
+        first.settings.flush();
+        QCOMPARE(firstTwo(ConfigStore(first.folder, first.clock).load()), expected.value(language));
+        QVERIFY(first.settings.removeActions({0, 1}));
+        first.settings.restoreDefaultActions();
+        QCOMPARE(firstTwo(first.settings.cfg()), expected.value(language));
+        QCOMPARE(first.settings.cfg().defaultActions.size(), AppConfig::builtInActions().size());
+
+        stored.settings.reload();
+        QCOMPARE(firstTwo(stored.settings.cfg()), expected.value("en"));
+        stored.model.reset();
+        QCOMPARE(firstTwo(stored.model.cfg()), expected.value("en"));
+    }
+
+    // Names the program quotes (here the column headings a contacts file lacks) take the
+    // language's own quotation marks.
+    void quotationMarks_data() { languages(); }
+    void quotationMarks() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        use(language, locale);
+        static const QHash<QString, QString> expected{
+            {"de", "\u201EE-mail Address\u201C (Outlook; \u201EE-Mail-Adresse\u201C"},
+            {"fr", "\u00AB\u202F"
+                   "E-mail Address\u202F\u00BB (Outlook\u202F; \u00AB\u202F"
+                   "E-Mail-Adresse\u202F\u00BB"},
+            {"es", "\u201CE-mail Address\u201D (Outlook; \u201CE-Mail-Adresse\u201D"},
+            {"en", "\u201CE-mail Address\u201D (Outlook; \u201CE-Mail-Adresse\u201D"},
+        };
+        const CardFile read = CsvContactsFile::read("Name,Phone\nAnn,123\n");
+        QVERIFY2(read.failure.contains(expected.value(language)), qPrintable(read.failure));
+        QVERIFY(!read.failure.contains(u'"'));
     }
 
     // The meeting's and the task's dates read as each language writes them.

@@ -70,6 +70,15 @@ echo "== desktop-file-validate"
 desktop-file-validate "$work/stage/usr/share/applications/$id.desktop" || fail "desktop entry"
 grep -qx 'Exec=hailstand' "$work/stage/usr/share/applications/$id.desktop" ||
     fail "the desktop entry must start the installed program from the PATH"
+# Menus, launchers and searches in the languages the program speaks: the entry and both actions.
+for lang in de fr es; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$work/stage/usr/share/applications/$id.desktop" ||
+            fail "the desktop entry has no $key[$lang]"
+    done
+    [ "$(grep -c "^Name\[$lang\]=" "$work/stage/usr/share/applications/$id.desktop")" -eq 2 ] ||
+        fail "the desktop entry's actions are not both named in $lang"
+done
 
 echo "== appstreamcli validate"
 appstreamcli validate --no-net --pedantic "$work/stage/usr/share/metainfo/$id.metainfo.xml" ||

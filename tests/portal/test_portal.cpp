@@ -221,6 +221,12 @@ public Q_SLOTS:
         }
         return sent;
     }
+    // The desktop's signal for `id` in the session at `path`, whoever bound what: it reaches
+    // every program listening, as another program's shortcut does.
+    void Emit(const QString &path, const QString &id) {
+        Q_EMIT m_shortcuts->Activated(QDBusObjectPath(path), id,
+                                      quint64(QDateTime::currentMSecsSinceEpoch()), {});
+    }
 
 private:
     Portal *m_portal;

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <type_traits>
 
 // The shortcut through the desktop portal, against a small portal of our own on a private
 // session bus that activates nothing (the test command starts it with
@@ -30,13 +31,15 @@ class TestPortalHotkey : public QObject {
                                  10000);
     }
 
-    template <typename T> T control(const QString &method, const QVariant &argument = {}) {
+    template <typename T = void, typename... Arguments>
+    T control(const QString &method, const Arguments &...arguments) {
         QDBusInterface test("org.freedesktop.portal.Desktop", "/test", "app.hailstand.TestPortal");
         const QDBusReply<T> reply =
-            argument.isValid() ? test.call(method, argument) : test.call(method);
+            test.callWithArgumentList(QDBus::Block, method, {QVariant(arguments)...});
         if (!reply.isValid())
             qWarning("test portal: %s", qPrintable(reply.error().message()));
-        return reply.value();
+        if constexpr (!std::is_void_v<T>)
+            return reply.value();
     }
     QStringList bindings() { return control<QStringList>("Bindings"); }
     QStringList appIds() { return control<QStringList>("AppIds"); }
@@ -133,9 +136,14 @@ private Q_SLOTS:
 
         QCOMPARE(control<int>("Activate", "open-pager"), 1);
         QTRY_COMPARE(pressed.count(), 1);
-        QCOMPARE(control<int>("Activate", "something-else"), 0);
-        QTest::qWait(200);
-        QCOMPARE(pressed.count(), 1);
+        // Another shortcut of the session, and the same id in another program's session.
+        const QString session = openSessions().value(0);
+        control("Emit", session, QStringLiteral("something-else"));
+        control("Emit", QStringLiteral("/org/freedesktop/portal/desktop/session/1_99/other"),
+                QStringLiteral("open-pager"));
+        // Ours, pressed after them, comes after them: once it is here they would be too.
+        QCOMPARE(control<int>("Activate", "open-pager"), 1);
+        QTRY_COMPARE(pressed.count(), 2);
         QCOMPARE(lost.count(), 0);
     }
 

@@ -1,13 +1,32 @@
 #include "FaultyFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// In the words the real file system uses, translated as they are.
+QString cannotRead(const QString &path) {
+    return QCoreApplication::translate("FileSystem", "%1 cannot be read: %2",
+                                       "%1 is a file name, %2 why")
+        .arg(QFileInfo(path).fileName(),
+             QCoreApplication::translate("FileSystem", "a disk error occurred"));
+}
+
+QString cannotWrite(const QString &path) {
+    return QCoreApplication::translate("FileSystem", "%1 cannot be saved: %2",
+                                       "%1 is a file name, %2 why")
+        .arg(QFileInfo(path).fileName(),
+             QCoreApplication::translate("FileSystem", "the disk is read-only"));
+}
+
+} // namespace
 
 ReadResult FaultyFiles::read(const QString &path, qint64 ceiling) const {
     ++reads;
     ReadResult result = LocalFileSystem::shared().read(path, ceiling);
     if (failReads && !result.isMissing())
-        return ReadResult::failed(QFileInfo(path).fileName() +
-                                  QStringLiteral(" cannot be read: a disk error occurred"));
+        return ReadResult::failed(cannotRead(path));
     return result;
 }
 
@@ -15,16 +34,14 @@ SaveResult FaultyFiles::replace(const QString &path, const QByteArray &bytes,
                                 const FileStamp *over) const {
     ++writes;
     if (failWrites)
-        return SaveResult::failed(QFileInfo(path).fileName() +
-                                  QStringLiteral(" cannot be saved: the disk is read-only"));
+        return SaveResult::failed(cannotWrite(path));
     return LocalFileSystem::shared().replace(path, bytes, over);
 }
 
 SaveResult FaultyFiles::create(const QString &path, const QByteArray &bytes) const {
     ++writes;
     if (failWrites || failCreates)
-        return SaveResult::failed(QFileInfo(path).fileName() +
-                                  QStringLiteral(" cannot be saved: the disk is read-only"));
+        return SaveResult::failed(cannotWrite(path));
     return LocalFileSystem::shared().create(path, bytes);
 }
 

@@ -192,6 +192,7 @@ private Q_SLOTS:
 
         store.refresh(); // the window opens again
         QCOMPARE(store.get(QStringLiteral("p:ann@example.org")), QStringLiteral("Prefers calls"));
+        QVERIFY2(store.lastSave(), "the window would still say the notes could not be read");
         store.set(QStringLiteral("p:bob@example.org"), QStringLiteral("New"));
         QCOMPARE(
             TestFiles::readObject(notes()),

@@ -3,6 +3,7 @@
 #include "platform/x11/X11Hotkey.h"
 #include "platform/x11/X11Keymap.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,10 +82,29 @@ bool press(const char *keys) {
     return XvfbServer::xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}) == 0;
 }
 
-// Time for a press that should not arrive to have arrived anyway.
-void settle() {
-    QTest::qWait(300);
-}
+// Counts the presses of one key the server sends to the root window, auto-repeats included,
+// while it is installed; the backend still sees them.
+class RootPresses : public QAbstractNativeEventFilter {
+public:
+    explicit RootPresses(quint8 keycode)
+        : m_keycode(keycode) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~RootPresses() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    int count = 0;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_PRESS &&
+            reinterpret_cast<const xcb_key_press_event_t *>(event)->detail == m_keycode)
+            ++count;
+        return false;
+    }
+
+private:
+    quint8 m_keycode;
+};
 
 } // namespace
 
@@ -97,6 +117,17 @@ private:
     std::unique_ptr<QSignalSpy> m_pressed;
     OtherClient m_other;
     quint8 m_space = 0;
+    // A shortcut of the test's own, pressed after keys that must not fire: the server sends its
+    // press after theirs, so once it has come, whatever they caused has come too.
+    std::unique_ptr<X11Hotkey> m_sentinelBackend;
+    std::unique_ptr<GlobalHotkey> m_sentinel;
+    std::unique_ptr<QSignalSpy> m_sentinelPressed;
+
+    void settle() {
+        const qsizetype before = m_sentinelPressed->count();
+        QVERIFY(press("ctrl+shift+z"));
+        QTRY_COMPARE(m_sentinelPressed->count(), before + 1);
+    }
 
     void setLocks(quint16 wanted) {
         const auto toggleIfNeeded = [&](quint16 bit, const char *key) {
@@ -129,9 +160,16 @@ private Q_SLOTS:
         m_backend = std::make_unique<X11Hotkey>();
         m_hotkey = std::make_unique<GlobalHotkey>(*m_backend);
         m_pressed = std::make_unique<QSignalSpy>(m_hotkey.get(), &GlobalHotkey::pressed);
+        m_sentinelBackend = std::make_unique<X11Hotkey>();
+        m_sentinel = std::make_unique<GlobalHotkey>(*m_sentinelBackend);
+        m_sentinelPressed = std::make_unique<QSignalSpy>(m_sentinel.get(), &GlobalHotkey::pressed);
+        QVERIFY(m_sentinel->registerShortcut("Ctrl+Shift+Z"));
     }
 
     void cleanup() {
+        m_sentinelPressed.reset();
+        m_sentinel.reset();
+        m_sentinelBackend.reset();
         m_pressed.reset();
         m_hotkey.reset();
         m_backend.reset();
@@ -161,9 +199,10 @@ private Q_SLOTS:
 
     void heldKeyFiresOnce() {
         QVERIFY(m_hotkey->registerShortcut("Ctrl+Option+Space"));
+        const RootPresses presses(m_space);
         QVERIFY(XvfbServer::xdotool({"keydown", "ctrl+alt+space"}) == 0);
-        // Well past the server's auto-repeat delay: repeats arrive while we wait.
-        QTest::qWait(1200);
+        // Held past the server's auto-repeat delay: the press and two repeats have come.
+        QTRY_VERIFY(presses.count >= 3);
         QVERIFY(XvfbServer::xdotool({"keyup", "ctrl+alt+space"}) == 0);
         QTRY_COMPARE(m_pressed->count(), 1);
         settle();

@@ -42,6 +42,20 @@ private Q_SLOTS:
         QVERIFY(item.setEnabled(false));
     }
 
+    // The session lists the entry in the language of the login, which need not be the one the
+    // program ran in when it wrote the entry: the comment comes in each language it has.
+    void entrySaysWhatItIsInEachLanguage() {
+        XdgAutostart item("/usr/bin/hailstand", entry());
+        QVERIFY(item.setEnabled(true));
+        const QString written = QString::fromUtf8(TestFiles::read(entry()));
+        for (const char *line :
+             {"\nComment=Page colleagues through Microsoft Teams\n",
+              "\nComment[de]=Kolleginnen und Kollegen über Microsoft Teams anpiepen\n",
+              "\nComment[es]=Avise a sus compañeros a través de Microsoft Teams\n",
+              "\nComment[fr]=Appelez vos collègues via Microsoft Teams\n"})
+            QVERIFY2(written.contains(QString::fromUtf8(line)), qPrintable(written));
+    }
+
     void statusReadsWhatTheSessionWouldDo_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("enabled");

@@ -101,13 +101,21 @@ CardFile CsvColumns::cards(const CsvTable &table) {
     }
     if (!hasAddress)
         return {{},
+                //: The quoted names are column headings as the exports write them: keep them.
                 QCoreApplication::translate(
                     "CsvColumns",
-                    "None of this file's columns holds e-mail addresses. Looked for: "
-                    "\"E-mail Address\" (Outlook; \"E-Mail-Adresse\", \"Adresse de messagerie\", "
-                    "\"Dirección de correo electrónico\"), \"E-mail 1 - Value\" (Google), "
-                    "\"Primary Email\" (Thunderbird), \"userPrincipalName\" and \"mail\" (Entra "
-                    "user list), \"Email\".")};
+                    "None of this file\u2019s columns holds e-mail addresses. Looked for: "
+                    "\u201C"
+                    "E-mail Address\u201D (Outlook; \u201C"
+                    "E-Mail-Adresse\u201D, "
+                    "\u201C"
+                    "Adresse de messagerie\u201D, \u201C"
+                    "Dirección de correo "
+                    "electrónico\u201D), \u201C"
+                    "E-mail 1 - Value\u201D (Google), \u201CPrimary "
+                    "Email\u201D (Thunderbird), \u201CuserPrincipalName\u201D and \u201Cmail\u201D "
+                    "(Entra user list), \u201C"
+                    "Email\u201D.")};
 
     CardFile result;
     result.cards.reserve(table.rows.size());

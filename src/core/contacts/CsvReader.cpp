@@ -86,7 +86,7 @@ public:
         if (!m_row.isEmpty() || m_fields > 0)
             endRow();
         if (!m_table.has_value())
-            return failed(QStringLiteral("The file is empty."));
+            return failed(QCoreApplication::translate("CsvReader", "The file is empty."));
         return {std::move(m_table), {}};
     }
 

@@ -73,6 +73,10 @@ void NotesStore::readFile() {
     m_cache.emplace();
     m_onDisk.clear();
     m_trusted.reset();
+    // While the file could not be read nothing was taken, so nothing waits to be saved: once it
+    // reads again, the failure's "not saved" is over.
+    if (!m_readFailure.isEmpty())
+        m_lastSave = SaveResult::saved();
     m_readFailure.clear();
     const ReadResult read = m_folder.privateFile(kFileName).read();
     if (read.isFailed()) {

@@ -15,12 +15,12 @@ class Clock;
 class Scheduler;
 
 // The private notes per person and group, in "notes.json" in the program folder: the one guardian
-// of that file in the running program. The file is read once, and again when a window asks
-// (refresh); lookups are answered from memory and every change rewrites the whole file — at
-// once, or, while someone types, as soon as the typing pauses. Nothing the user could lose is
-// written over: a file that cannot be read takes no change; notes changed in the file since it
-// was read are merged with the program's (and the file kept beside it first where both changed
-// one note); a link is written through only to a notes file.
+// of that file in the running program. The file is read once, and again when a window asks or
+// another program changed it (refresh); lookups are answered from memory and every change rewrites
+// the whole file — at once, or, while someone types, as soon as the typing pauses. Nothing the user
+// could lose is written over: a file that cannot be read takes no change; notes changed in the file
+// since it was read are merged with the program's (and the file kept beside it first where both
+// changed one note); a link is written through only to a notes file.
 class NotesStore : public QObject {
     Q_OBJECT
 public:

@@ -25,8 +25,34 @@ QList<PagerAction> enabled(const QList<PagerAction> &actions) {
     return result;
 }
 
-QStringList texts(const Choice &choice) {
-    return {choice.title, choice.detail};
+// The texts of rows that follow the clock: the actions with what each sends, or the choices.
+QList<QStringList> timedTexts(const PagerRows &rows) {
+    QList<QStringList> texts;
+    switch (rows.kind) {
+    case Stage::Kind::Meeting:
+    case Stage::Kind::Task:
+        for (const Choice &c : rows.choices)
+            texts.append({c.title, c.detail});
+        break;
+    case Stage::Kind::Actions:
+        for (qsizetype i = 0; i < rows.actions.size(); ++i)
+            texts.append({rows.actions[i].label, rows.previews[i].value_or(QString())});
+        break;
+    case Stage::Kind::People:
+    case Stage::Kind::Compose:
+        break;
+    }
+    return texts;
+}
+
+bool followsClock(Stage::Kind kind) {
+    return kind != Stage::Kind::People && kind != Stage::Kind::Compose;
+}
+
+// Just past the whole minute after `ms`: every time row and "{time}" changes on one.
+qint64 nextRowCheck(qint64 ms) {
+    const qint64 intoMinute = ((ms % kMinuteMs) + kMinuteMs) % kMinuteMs;
+    return ms - intoMinute + kMinuteMs + 1;
 }
 
 } // namespace
@@ -50,7 +76,7 @@ void PagerModel::setCfg(const AppConfig &cfg) {
         m_indexStale = true;
     m_retired = std::exchange(m_cfg, cfg);
     Q_EMIT cfgChanged();
-    announceRows();
+    newRows();
 }
 
 void PagerModel::setQuery(const QString &query) {
@@ -59,7 +85,7 @@ void PagerModel::setQuery(const QString &query) {
     m_query = query;
     Q_EMIT queryChanged();
     setSelected(0);
-    announceRows();
+    newRows();
 }
 
 void PagerModel::setStage(const Stage &stage) {
@@ -68,7 +94,7 @@ void PagerModel::setStage(const Stage &stage) {
     m_stage = stage;
     Q_EMIT stageChanged();
     setSelected(0);
-    announceRows();
+    newRows();
 }
 
 void PagerModel::setSelected(qint64 selected) {
@@ -94,7 +120,7 @@ void PagerModel::reset() {
     setStage(Stage::people());
     setSelected(0);
     m_holdRows = false;
-    announceRows();
+    newRows();
 }
 
 void PagerModel::prepare() {
@@ -155,20 +181,54 @@ QList<Choice> PagerModel::taskChoices() const {
     return TimeChoices::task(m_clock.now());
 }
 
-qint64 PagerModel::rowCount() const {
-    switch (m_stage.kind()) {
-    case Stage::Kind::Actions:
-        return actions(m_stage.target()).size();
-    case Stage::Kind::Compose:
-        return 0;
-    case Stage::Kind::Meeting:
-        return meetingChoices().size();
-    case Stage::Kind::Task:
-        return taskChoices().size();
+const PagerRows &PagerModel::rows() const {
+    if (!m_rows || !rowsCurrent())
+        keepRows(makeRows());
+    return *m_rows;
+}
+
+PagerRows PagerModel::makeRows() const {
+    PagerRows rows;
+    rows.kind = m_stage.kind();
+    switch (rows.kind) {
     case Stage::Kind::People:
+        rows.targets = entries();
+        break;
+    case Stage::Kind::Actions:
+        rows.actions = actions(m_stage.target());
+        for (const PagerAction &a : std::as_const(rows.actions))
+            rows.previews.append(preview(a, m_stage.target()));
+        break;
+    case Stage::Kind::Meeting:
+        rows.choices = meetingChoices();
+        break;
+    case Stage::Kind::Task:
+        rows.choices = taskChoices();
+        break;
+    case Stage::Kind::Compose:
         break;
     }
-    return entries().size();
+    return rows;
+}
+
+void PagerModel::keepRows(PagerRows rows) const {
+    m_rows = std::move(rows);
+    m_rowsNotesRevision = m_notes.revision();
+    m_rowsMadeAt = m_clock.now().toMSecsSinceEpoch();
+}
+
+bool PagerModel::rowsCurrent() const {
+    if (m_rows->kind == Stage::Kind::People)
+        return m_rowsNotesRevision == m_notes.revision();
+    if (!followsClock(m_rows->kind))
+        return true;
+    // Until the minute's check, or a clock set back.
+    const qint64 now = m_clock.now().toMSecsSinceEpoch();
+    return now >= m_rowsMadeAt && now < nextRowCheck(m_rowsMadeAt);
+}
+
+qint64 PagerModel::rowCount() const {
+    return rows().size();
 }
 
 void PagerModel::move(qint64 step) {
@@ -269,52 +329,36 @@ QList<Contact> PagerModel::people(const Target &target) const {
     return m_cfg.members(target.group());
 }
 
+void PagerModel::newRows() {
+    m_rows.reset();
+    announceRows();
+}
+
 void PagerModel::announceRows() {
     if (m_holdRows)
         return;
     ++m_rowsGeneration;
-    m_shownTimedRows = timedRows();
+    // The people are found when first read: an opening lists everybody before any search.
+    m_shownTimedRows = followsClock(m_stage.kind()) ? timedTexts(rows()) : QList<QStringList>();
     Q_EMIT rowsChanged();
     scheduleRowCheck();
-}
-
-QList<QStringList> PagerModel::timedRows() const {
-    QList<QStringList> rows;
-    switch (m_stage.kind()) {
-    case Stage::Kind::Meeting:
-        for (const Choice &c : meetingChoices())
-            rows.append(texts(c));
-        break;
-    case Stage::Kind::Task:
-        for (const Choice &c : taskChoices())
-            rows.append(texts(c));
-        break;
-    case Stage::Kind::Actions:
-        for (const PagerAction &a : actions(m_stage.target()))
-            rows.append({a.label, preview(a, m_stage.target()).value_or(QString())});
-        break;
-    case Stage::Kind::People:
-    case Stage::Kind::Compose:
-        break;
-    }
-    return rows;
 }
 
 void PagerModel::scheduleRowCheck() {
     if (m_shownTimedRows.isEmpty())
         return;
-    // Just past the next whole minute: every time row and "{time}" changes on one.
     const qint64 ms = m_clock.now().toMSecsSinceEpoch();
-    const qint64 intoMinute = ((ms % kMinuteMs) + kMinuteMs) % kMinuteMs;
     const quint64 generation = m_rowsGeneration;
-    m_scheduler.after(kMinuteMs - intoMinute + 1, this,
-                      [this, generation] { checkRows(generation); });
+    m_scheduler.after(nextRowCheck(ms) - ms, this, [this, generation] { checkRows(generation); });
 }
 
 void PagerModel::checkRows(quint64 generation) {
     if (generation != m_rowsGeneration)
         return;
-    QList<QStringList> now = timedRows();
+    // Made for the minute that has begun; where their texts are as shown, they are the same
+    // rows to the view, and nothing is announced.
+    keepRows(makeRows());
+    const QList<QStringList> now = timedTexts(*m_rows);
     if (now == m_shownTimedRows) {
         scheduleRowCheck();
         return;

@@ -4,6 +4,7 @@
 #include "core/pager/ActionType.h"
 #include "core/pager/Choice.h"
 #include "core/pager/KeyPress.h"
+#include "core/pager/PagerRows.h"
 #include "core/pager/SearchIndex.h"
 #include "core/pager/Stage.h"
 #include "core/pager/Target.h"
@@ -64,7 +65,14 @@ public:
     // empty when it was read.
     QString settingsProblem() const;
 
-    // The rows of the people stage: everybody, then every group, filtered by the query.
+    // The rows of the current stage, made once per change of what they are made of: the query,
+    // the stage, the configuration or the notes, or the clock passing the minute they were made
+    // in (times, and previews with the time in them). The view, the row count and a pick all
+    // read these.
+    const PagerRows &rows() const;
+
+    // The rows of the people stage: everybody, then every group, filtered by the query. Filtered
+    // afresh at each call.
     QList<Target> entries() const;
     // The rows of the actions stage; always ends with "Notes".
     QList<PagerAction> actions(const Target &target) const;
@@ -127,11 +135,15 @@ private:
     // One chat per (person, message), spaced by the paste delay plus 1500 ms.
     void sendEachOf(const QString &groupName, QList<std::pair<Contact, QString>> pairs, int total);
 
+    PagerRows makeRows() const;
+    void keepRows(PagerRows rows) const;
+    bool rowsCurrent() const;
+    // The rows are made again for what changed, and announced.
+    void newRows();
     // Rows that follow the clock: announced again when they change, checked each minute.
     void announceRows();
     void scheduleRowCheck();
     void checkRows(quint64 generation);
-    QList<QStringList> timedRows() const;
 
     AppConfig m_cfg;
     std::optional<AppConfig> m_retired;
@@ -146,6 +158,11 @@ private:
     const Clock &m_clock;
     Scheduler &m_scheduler;
 
+    mutable std::optional<PagerRows> m_rows;
+    // What the rows were made from besides the published fields: the notes' revision, and the
+    // clock's time (ms since the epoch) for rows that follow it.
+    mutable quint64 m_rowsNotesRevision = 0;
+    mutable qint64 m_rowsMadeAt = 0;
     QList<QStringList> m_shownTimedRows;
     quint64 m_rowsGeneration = 0;
     bool m_holdRows = false;

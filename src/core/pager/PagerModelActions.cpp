@@ -29,17 +29,17 @@ void PagerModel::activate(qint64 index) {
     if (index < 0)
         return;
     const Stage stage = m_stage;
+    // What is picked is copied out of the rows: a pick moves to another stage, which has rows of
+    // its own.
     switch (stage.kind()) {
     case Stage::Kind::People: {
-        const QList<Target> list = entries();
-        if (index < list.size())
-            setStage(Stage::actions(list[index]));
+        if (index < rows().targets.size())
+            setStage(Stage::actions(Target(rows().targets[index])));
         return;
     }
     case Stage::Kind::Actions: {
-        const QList<PagerAction> list = actions(stage.target());
-        if (index < list.size())
-            run(list[index], stage.target());
+        if (index < rows().actions.size())
+            run(PagerAction(rows().actions[index]), stage.target());
         return;
     }
     case Stage::Kind::Compose: {
@@ -49,7 +49,7 @@ void PagerModel::activate(qint64 index) {
         return;
     }
     case Stage::Kind::Meeting: {
-        const QList<Choice> list = meetingChoices();
+        const QList<Choice> list = rows().choices;
         if (index >= list.size() || !list[index].date)
             return;
         const QString subject =
@@ -60,7 +60,7 @@ void PagerModel::activate(qint64 index) {
         return;
     }
     case Stage::Kind::Task: {
-        const QList<Choice> list = taskChoices();
+        const QList<Choice> list = rows().choices;
         const QString text = m_input.trimmed();
         if (index >= list.size() || text.isEmpty())
             return;

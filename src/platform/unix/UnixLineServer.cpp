@@ -1,5 +1,6 @@
 #include "platform/unix/UnixLineServer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -38,9 +39,11 @@ struct UnixLineServer::Client : QObject {
 
 namespace {
 
-QString systemError(const char *what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                        QString::fromLocal8Bit(strerror(errno)));
+// `reason` with the system's word for the last error (errno) in place of its %1.
+QString systemError(const char *reason) {
+    const int error = errno;
+    return QCoreApplication::translate("UnixLineServer", reason)
+        .arg(QString::fromLocal8Bit(strerror(error)));
 }
 
 } // namespace
@@ -57,17 +60,21 @@ UnixLineServer::Listening UnixLineServer::listen(const QString &path) {
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address{};
     if (native.isEmpty() || native.size() >= qsizetype(sizeof(address.sun_path)))
-        return {false, QStringLiteral("the socket path is too long")};
+        return {false,
+                QCoreApplication::translate("UnixLineServer", "the socket path is too long")};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return {false, systemError("socket")};
+        return {false,
+                systemError(QT_TRANSLATE_NOOP("UnixLineServer", "no socket could be made: %1"))};
     // The socket file takes its mode from the socket: private from the start, so there is no
     // moment in which someone else could connect.
     if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        const Listening failed{false, systemError("fchmod")};
+        const Listening failed{
+            false, systemError(QT_TRANSLATE_NOOP("UnixLineServer",
+                                                 "the socket could not be made private: %1"))};
         ::close(fd);
         return failed;
     }
@@ -76,13 +83,16 @@ UnixLineServer::Listening UnixLineServer::listen(const QString &path) {
         ::unlink(native.constData());
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(fd, SOMAXCONN) != 0) {
-        const Listening failed{false, systemError("bind")};
+        const Listening failed{
+            false, systemError(QT_TRANSLATE_NOOP("UnixLineServer",
+                                                 "the socket file could not be made: %1"))};
         ::close(fd);
         return failed;
     }
     struct stat made {};
     if (::stat(native.constData(), &made) != 0 || (made.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        const Listening failed{false, QStringLiteral("the socket file is not private")};
+        const Listening failed{
+            false, QCoreApplication::translate("UnixLineServer", "the socket file is not private")};
         ::close(fd);
         ::unlink(native.constData());
         return failed;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 
@@ -29,6 +30,48 @@ QHash<QString, QString> desktopEntry(const QString &path) {
             keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     }
     return keys;
+}
+
+// Where the program's translations are built in (src/app/CMakeLists.txt), one file a language.
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kTranslationPrefix = QStringLiteral("hailstand_");
+
+const char kContext[] = "XdgAutostart";
+const char *const kComment =
+    QT_TRANSLATE_NOOP("XdgAutostart", "Page colleagues through Microsoft Teams");
+
+// A value of a desktop entry's string key.
+QString entryValue(const QString &text) {
+    QString value;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            value += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            value += QStringLiteral("\\n");
+        else
+            value += c;
+    }
+    return value;
+}
+
+// "Comment[de]=…" for each language the program has texts for, whichever it runs in now: the
+// session shows the entry in the language of the login, which may be another one later.
+QString translatedComments() {
+    QString lines;
+    const QStringList files =
+        QDir(kTranslations)
+            .entryList({kTranslationPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        QTranslator translator;
+        if (!translator.load(file, kTranslations))
+            continue;
+        const QString comment = translator.translate(kContext, kComment);
+        if (comment.isEmpty())
+            continue;
+        const QString language = file.mid(kTranslationPrefix.size()).chopped(3);
+        lines += QStringLiteral("Comment[%1]=%2\n").arg(language, entryValue(comment));
+    }
+    return lines;
 }
 
 } // namespace
@@ -108,11 +151,12 @@ bool XdgAutostart::setEnabled(bool enabled) {
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Hailstand\n"
-                                        "Comment=Page colleagues through Microsoft Teams\n"
-                                        "Exec=%1\n"
+                                        "Comment=") +
+                         QString::fromUtf8(kComment) + u'\n' + translatedComments() +
+                         QStringLiteral("Exec=") + execValue(m_program) +
+                         QStringLiteral("\n"
                                         "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(execValue(m_program));
+                                        "X-GNOME-Autostart-enabled=true\n");
     file.write(text.toUtf8());
     return file.commit() && isEnabled();
 }

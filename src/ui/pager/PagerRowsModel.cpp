@@ -33,33 +33,17 @@ PagerRowsModel::PagerRowsModel(PagerModel &model, QObject *parent)
 
 void PagerRowsModel::reload() {
     beginResetModel();
-    const Stage stage = m_model.stage();
-    m_kind = stage.kind();
-    m_stageTarget = stage.target();
-    m_targets.clear();
-    m_actions.clear();
+    const PagerRows &rows = m_model.rows();
+    m_kind = rows.kind;
+    m_stageTarget = m_model.stage().target();
+    m_targets = rows.targets;
+    m_actions = rows.actions;
     m_actionDetails.clear();
-    m_choices.clear();
+    for (qsizetype i = 0; i < m_actions.size(); ++i)
+        m_actionDetails.append(actionDetail(m_actions[i], rows.previews[i]));
+    m_choices = rows.choices;
     m_subtitles.clear();
     m_looks.clear();
-    switch (m_kind) {
-    case Stage::Kind::People:
-        m_targets = m_model.entries();
-        break;
-    case Stage::Kind::Actions:
-        m_actions = m_model.actions(m_stageTarget);
-        for (const PagerAction &action : m_actions)
-            m_actionDetails.append(actionDetail(action, m_model.preview(action, m_stageTarget)));
-        break;
-    case Stage::Kind::Meeting:
-        m_choices = m_model.meetingChoices();
-        break;
-    case Stage::Kind::Task:
-        m_choices = m_model.taskChoices();
-        break;
-    case Stage::Kind::Compose:
-        break;
-    }
     endResetModel();
 }
 

@@ -10,8 +10,8 @@
 
 class PagerModel;
 
-// The rows of the pager's current stage, as a list model for the view. It takes a snapshot of
-// the pager model's list each time the model announces its rows; the texts of a person row are
+// The rows of the pager's current stage, as a list model for the view. It holds the rows the
+// pager model made, from each time the model announces them; the texts of a person row are
 // worked out only when the row is drawn.
 class PagerRowsModel : public QAbstractListModel {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     Stage::Kind kind() const { return m_kind; }
     const Target &targetAt(int row) const { return m_targets.at(row); }
 
-    // Refreshes the snapshot from the pager model.
+    // Takes the pager model's rows as they are now.
     void reload();
 
     // The second line of an action row: what the action does, or the message it sends.

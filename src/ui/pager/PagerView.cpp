@@ -8,6 +8,7 @@
 #include "ui/pager/PagerListAccessible.h"
 #include "ui/pager/PagerRowDelegate.h"
 #include "ui/pager/PagerRowsModel.h"
+#include "ui/pager/PagerTexts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -173,66 +174,9 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     rowsChanged();
 }
 
-QString PagerView::headerTitle(const Stage &stage) {
-    const QString name = stage.target().name();
-    switch (stage.kind()) {
-    case Stage::Kind::People:
-        return QStringLiteral("Hailstand");
-    case Stage::Kind::Actions:
-        return name;
-    case Stage::Kind::Compose:
-        return QCoreApplication::translate("PagerView", "Message to %1").arg(name);
-    case Stage::Kind::Meeting:
-        return QCoreApplication::translate("PagerView", "Meeting with %1").arg(name);
-    case Stage::Kind::Task:
-        return QCoreApplication::translate("PagerView", "Task for %1").arg(name);
-    }
-    return {};
-}
-
-QString PagerView::placeholder(Stage::Kind kind) {
-    switch (kind) {
-    case Stage::Kind::People:
-        return QCoreApplication::translate("PagerView", "Type to search people, titles or notes");
-    case Stage::Kind::Compose:
-        return QCoreApplication::translate("PagerView", "Type your message, then press Return");
-    case Stage::Kind::Meeting:
-        return QCoreApplication::translate("PagerView", "Meeting subject");
-    case Stage::Kind::Task:
-        return QCoreApplication::translate("PagerView", "What needs doing?");
-    case Stage::Kind::Actions:
-        return {};
-    }
-    return {};
-}
-
 void PagerView::addAboveFooter(QWidget *widget) {
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->insertWidget(column->indexOf(m_footer), widget);
-}
-
-QString PagerView::footerHint(Stage::Kind kind) {
-    switch (kind) {
-    case Stage::Kind::People:
-        return QCoreApplication::translate("PagerView",
-                                           "Type to search \u00B7 1\u2013"
-                                           "9, 0 or Return to pick \u00B7 Esc to close");
-    case Stage::Kind::Actions:
-        return QCoreApplication::translate("PagerView",
-                                           "1\u2013"
-                                           "9, 0 or Return to choose \u00B7 Esc = back");
-    case Stage::Kind::Compose:
-        return QCoreApplication::translate("PagerView", "Return to send \u00B7 Esc = back");
-    case Stage::Kind::Meeting:
-        return QCoreApplication::translate(
-            "PagerView", "Edit the subject, pick a time with \u2191 \u2193, Return opens it in "
-                         "Teams \u00B7 Esc = back");
-    case Stage::Kind::Task:
-        return QCoreApplication::translate(
-            "PagerView",
-            "Type the task, pick a due date with \u2191 \u2193, Return to send \u00B7 Esc = back");
-    }
-    return {};
 }
 
 void PagerView::focusField() {
@@ -271,27 +215,11 @@ void PagerView::stageChanged() {
     const bool people = kind == Stage::Kind::People;
     m_logo->setVisible(people);
     m_back->setVisible(!people);
-    m_title->setText(headerTitle(stage));
-    // What the list holds, in a screen reader's words.
-    switch (kind) {
-    case Stage::Kind::People:
-        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "Results"));
-        break;
-    case Stage::Kind::Actions:
-        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "What to do for %1")
-                                      .arg(stage.target().name()));
-        break;
-    case Stage::Kind::Meeting:
-        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "When to meet"));
-        break;
-    case Stage::Kind::Task:
-        m_list->setAccessibleName(QCoreApplication::translate("PagerView", "When it is due"));
-        break;
-    case Stage::Kind::Compose:
-        break;
-    }
+    m_title->setText(PagerTexts::headerTitle(stage));
+    if (kind != Stage::Kind::Compose) // which shows no list
+        m_list->setAccessibleName(PagerTexts::listName(stage));
     m_field->setVisible(kind != Stage::Kind::Actions);
-    m_field->setPlaceholderText(placeholder(kind));
+    m_field->setPlaceholderText(PagerTexts::placeholder(kind));
     const QString text = people ? m_model.query() : m_model.input();
     if (m_field->text() != text)
         m_field->setText(text);
@@ -316,18 +244,7 @@ void PagerView::rowsChanged() {
         // Nobody because the file could not be read is not "no people yet": adding people
         // now would only fail to save.
         const QString problem = anyone ? QString() : m_model.settingsProblem();
-        if (anyone)
-            m_emptyText->setText(
-                QCoreApplication::translate("PagerView", "No one matches \u201C%1\u201D.")
-                    .arg(m_model.query()));
-        else if (!problem.isEmpty())
-            m_emptyText->setText(
-                QCoreApplication::translate(
-                    "PagerView",
-                    "Your people could not be loaded: %1. Hailstand has left the file as it is.")
-                    .arg(problem));
-        else
-            m_emptyText->setText(QCoreApplication::translate("PagerView", "No people yet."));
+        m_emptyText->setText(PagerTexts::emptyPeople(anyone, problem, m_model.query()));
         m_addPeople->setVisible(!anyone && problem.isEmpty());
     }
     updateFooter();
@@ -339,14 +256,8 @@ void PagerView::updateFooter() {
     // The hint line says what the keys do now: with no one to pick, Return adds people.
     const Stage::Kind kind = m_model.stage().kind();
     const bool nobody = kind == Stage::Kind::People && m_model.cfg().contacts.isEmpty();
-    if (nobody && m_addPeople->isVisibleTo(this))
-        m_footer->setText(QCoreApplication::translate(
-            "PagerView", "Return to add people \u00B7 Tab to reach settings "
-                         "\u00B7 Esc to close"));
-    else if (nobody)
-        m_footer->setText(QCoreApplication::translate("PagerView", "Esc to close"));
-    else
-        m_footer->setText(footerHint(kind));
+    m_footer->setText(nobody ? PagerTexts::nobodyHint(m_addPeople->isVisibleTo(this))
+                             : PagerTexts::footerHint(kind));
 }
 
 void PagerView::updateListHeight() {

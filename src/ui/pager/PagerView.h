@@ -22,11 +22,6 @@ class PagerView : public QWidget {
 public:
     explicit PagerView(PagerModel &model, QWidget *parent = nullptr);
 
-    // Texts of a stage.
-    static QString headerTitle(const Stage &stage);
-    static QString placeholder(Stage::Kind kind);
-    static QString footerHint(Stage::Kind kind);
-
     // Places `widget` just above the hint line (the sponsor strip).
     void addAboveFooter(QWidget *widget);
 

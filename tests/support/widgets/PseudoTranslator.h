@@ -3,7 +3,9 @@
 #include <QTranslator>
 
 // A translation into no language: every text that goes through Qt's translation comes back
-// between ⟦ and ⟧, so a text shown without them was never marked for translation.
+// between ⟦ and ⟧, so a text shown without them was never marked for translation. Placeholders
+// stay outside: "Not saved: %1" comes back as "⟦Not saved: ⟧%1", so that a reason put in its
+// place has to be translated itself.
 class PseudoTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;

@@ -436,10 +436,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
 <context>
     <name>GroupsTab</name>
     <message>
-        <source>Groups</source>
-        <translation>Gruppen</translation>
-    </message>
-    <message>
         <source>Add group</source>
         <translation>Gruppe hinzufügen</translation>
     </message>
@@ -474,6 +470,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>To each person separately</source>
         <translation>An jede Person einzeln</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Ihre Gruppen</translation>
     </message>
 </context>
 <context>
@@ -759,6 +759,11 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
         <source>Sent in Teams with a due date</source>
         <translation>In Teams mit Fälligkeitsdatum gesendet</translation>
     </message>
+    <message>
+        <source>%1 (option %2)</source>
+        <comment>a row&apos;s name where two rows have the same; %2 counts from 1</comment>
+        <translation>%1 (Option %2)</translation>
+    </message>
 </context>
 <context>
     <name>PagerView</name>
@@ -877,10 +882,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
 <context>
     <name>PeopleTab</name>
     <message>
-        <source>People</source>
-        <translation>Personen</translation>
-    </message>
-    <message>
         <source>Add a person</source>
         <translation>Person hinzufügen</translation>
     </message>
@@ -971,6 +972,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Your people</source>
+        <translation>Ihre Personen</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1135,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>Messages</source>
         <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Bereiche der Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -209,9 +209,10 @@ private Q_SLOTS:
             TestFiles::readObject(settings)["Groups"].toArray()[1].toObject()["Name"].toString(),
             QStringLiteral("Ops crew"));
 
-        // Messages: from the list, the next stop is "Add message".
+        // Messages: back from the list, past the tabs, "Restore defaults" and "Add urgent
+        // message", is "Add message".
         key("ctrl+Tab");
-        key("Tab space");
+        key("shift+Tab shift+Tab shift+Tab shift+Tab space");
         QTRY_COMPARE_WITH_TIMEOUT(
             TestFiles::readObject(settings)["DefaultActions"].toArray().size(), 10, 5000);
 
@@ -273,8 +274,9 @@ private Q_SLOTS:
                                   5000);
         QCOMPARE(list("Groups")[0].toObject()["Name"].toString(), QStringLiteral("Design"));
 
-        // Messages: "Add message", its label typed straight away.
-        key("ctrl+Tab Tab space");
+        // Messages: "Add message", back from the list past the tabs and the two buttons after
+        // it; its label typed straight away.
+        key("ctrl+Tab shift+Tab shift+Tab shift+Tab shift+Tab space");
         QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions").size(), 10, 5000);
         type("Standup");
         QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions")[9].toObject()["Label"].toString(),

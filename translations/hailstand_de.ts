@@ -441,10 +441,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
 <context>
     <name>GroupsTab</name>
     <message>
-        <source>Groups</source>
-        <translation>Gruppen</translation>
-    </message>
-    <message>
         <source>Add group</source>
         <translation>Gruppe hinzufügen</translation>
     </message>
@@ -479,6 +475,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>To each person separately</source>
         <translation>An jede Person einzeln</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Ihre Gruppen</translation>
     </message>
 </context>
 <context>
@@ -764,6 +764,11 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
         <source>Sent in Teams with a due date</source>
         <translation>In Teams mit Fälligkeitsdatum gesendet</translation>
     </message>
+    <message>
+        <source>%1 (option %2)</source>
+        <comment>a row&apos;s name where two rows have the same; %2 counts from 1</comment>
+        <translation>%1 (Option %2)</translation>
+    </message>
 </context>
 <context>
     <name>PagerView</name>
@@ -882,10 +887,6 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
 <context>
     <name>PeopleTab</name>
     <message>
-        <source>People</source>
-        <translation>Personen</translation>
-    </message>
-    <message>
         <source>Add a person</source>
         <translation>Person hinzufügen</translation>
     </message>
@@ -976,6 +977,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Your people</source>
+        <translation>Ihre Personen</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1140,10 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>Messages</source>
         <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Bereiche der Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -441,10 +441,6 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
 <context>
     <name>GroupsTab</name>
     <message>
-        <source>Groups</source>
-        <translation>Grupos</translation>
-    </message>
-    <message>
         <source>Add group</source>
         <translation>Añadir grupo</translation>
     </message>
@@ -479,6 +475,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>To each person separately</source>
         <translation>A cada persona por separado</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Sus grupos</translation>
     </message>
 </context>
 <context>
@@ -764,6 +764,11 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
         <source>Sent in Teams with a due date</source>
         <translation>Se envía en Teams con fecha de vencimiento</translation>
     </message>
+    <message>
+        <source>%1 (option %2)</source>
+        <comment>a row&apos;s name where two rows have the same; %2 counts from 1</comment>
+        <translation>%1 (opción %2)</translation>
+    </message>
 </context>
 <context>
     <name>PagerView</name>
@@ -882,10 +887,6 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
 <context>
     <name>PeopleTab</name>
     <message>
-        <source>People</source>
-        <translation>Personas</translation>
-    </message>
-    <message>
         <source>Add a person</source>
         <translation>Añadir una persona</translation>
     </message>
@@ -976,6 +977,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Your people</source>
+        <translation>Sus personas</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1140,10 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>Messages</source>
         <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Secciones de la configuración</translation>
     </message>
 </context>
 <context>

@@ -441,10 +441,6 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
 <context>
     <name>GroupsTab</name>
     <message>
-        <source>Groups</source>
-        <translation>Groupes</translation>
-    </message>
-    <message>
         <source>Add group</source>
         <translation>Ajouter un groupe</translation>
     </message>
@@ -479,6 +475,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>To each person separately</source>
         <translation>À chaque personne séparément</translation>
+    </message>
+    <message>
+        <source>Your groups</source>
+        <translation>Vos groupes</translation>
     </message>
 </context>
 <context>
@@ -764,6 +764,11 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
         <source>Sent in Teams with a due date</source>
         <translation>Envoyée dans Teams avec une échéance</translation>
     </message>
+    <message>
+        <source>%1 (option %2)</source>
+        <comment>a row&apos;s name where two rows have the same; %2 counts from 1</comment>
+        <translation>%1 (option %2)</translation>
+    </message>
 </context>
 <context>
     <name>PagerView</name>
@@ -882,10 +887,6 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
 <context>
     <name>PeopleTab</name>
     <message>
-        <source>People</source>
-        <translation>Personnes</translation>
-    </message>
-    <message>
         <source>Add a person</source>
         <translation>Ajouter une personne</translation>
     </message>
@@ -976,6 +977,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Your people</source>
+        <translation>Vos personnes</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1140,10 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>Messages</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Settings sections</source>
+        <translation>Rubriques des paramètres</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 // The built program as a user meets it: a private X server with a window manager, private XDG
 // folders holding a prepared settings file, and a stand-in Teams registered for msteams: links
@@ -30,7 +34,8 @@ class TestEndToEnd : public QObject {
     static void type(const QString &text) { PrivateDesktop::type(text); }
     static void openPager() { QVERIFY2(PrivateDesktop::openPager(), "the pager did not open"); }
 
-    void writeSettings(bool autoSend) {
+    // `eachOnTheirOwn`: the group's messages go to each member in a chat of their own.
+    void writeSettings(bool autoSend, bool eachOnTheirOwn = false) {
         const QByteArray settings = R"({
   "SetupComplete": true, "MyName": "Sam", "PasteDelayMs": 1500, "AutoSend": )" +
                                     QByteArray(autoSend ? "true" : "false") + R"(,
@@ -39,9 +44,12 @@ class TestEndToEnd : public QObject {
     {"Name": "Bob Marsh", "Email": "bob@example.org", "External": true},
     {"Name": "Dev Patel", "Email": "dev@example.org"}
   ],
-  "Groups": [{"Name": "Design team", "Members": ["ann.lee@example.org", "dev@example.org"]}]
+  "Groups": [{"Name": "Design team", "Members": ["ann.lee@example.org", "dev@example.org"],
+              "SendMode": "@mode@"}]
 })";
-        TestFiles::write(m_desktop->settingsPath(), settings);
+        TestFiles::write(
+            m_desktop->settingsPath(),
+            QByteArray(settings).replace("@mode@", eachOnTheirOwn ? "individual" : "group"));
     }
 
     // Another application, holding the keyboard before the pager opens.
@@ -82,8 +90,14 @@ private Q_SLOTS:
         startHailstand();
         openPager();
         if (const QString shot = qEnvironmentVariable("HAILSTAND_SCREENSHOT"); !shot.isEmpty()) {
-            QTest::qWait(300);
-            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shot));
+            // Taken once the screen has stopped changing: the pager has painted.
+            QImage screen;
+            const auto still = [&] {
+                const QImage now = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                return std::exchange(screen, now) == now;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(still(), 10000);
+            QVERIFY(screen.save(shot));
         }
         type("ann");
         key("1");
@@ -93,27 +107,37 @@ private Q_SLOTS:
                  QStringLiteral(
                      "link msteams:/l/chat/0/0?users=ann.lee@example.org&message=Hi%20Ann%2C"
                      "%20please%20come%20to%20my%20office%20when%20you%20have%20a%20moment."));
-        // Return comes after the paste delay, once, into the stand-in Teams.
+        // Return comes after the paste delay, once, into the stand-in Teams: a second Return would
+        // have reached it before a key sent after the first.
         QTRY_COMPARE_WITH_TIMEOUT(logLines("release Return").size(), 1, 10000);
-        QTest::qWait(1500);
+        key("x");
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("release x").size(), 1, 10000);
         QCOMPARE(logLines("press Return").size(), 1);
         QCOMPARE(logLines("release Return").size(), 1);
     }
 
     void withoutAutomaticSendingNothingIsPressed() {
-        writeSettings(false);
+        writeSettings(false, true);
         startHailstand();
         openPager();
-        type("bob");
+        type("design team");
         key("Return");
-        key("9"); // "Open chat"
-        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 1, 10000);
-        QCOMPARE(logLines("link ").first(),
-                 QStringLiteral("link msteams:/l/chat/0/0?users=bob@example.org"));
-        key("2"); // the pager is closed: the stand-in gets the key, and it is no pick
-        QTest::qWait(3000);
+        key("2"); // "Please come to my office", to each member in a chat of their own
+        // The second member's chat opens a paste delay and more after the first: a Return for
+        // the first would have come before it.
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("link ").size(), 2, 15000);
         QVERIFY(logLines("press Return").isEmpty());
-        QCOMPARE(logLines("link ").size(), 1);
+        QVERIFY2(logLines("link ").at(0).startsWith(
+                     "link msteams:/l/chat/0/0?users=ann.lee@example.org&message=Hi%20Ann%2C"),
+                 qPrintable(logLines("link ").at(0)));
+        QVERIFY2(logLines("link ").at(1).startsWith(
+                     "link msteams:/l/chat/0/0?users=dev@example.org&message=Hi%20Dev%2C"),
+                 qPrintable(logLines("link ").at(1)));
+        // The pager is closed: the stand-in gets the next digit, and it is no pick; a pick would
+        // have kept the key from it. (The release of the "2" that picked may reach it too.)
+        key("3");
+        QTRY_COMPARE_WITH_TIMEOUT(logLines("release 3").size(), 1, 10000);
+        QCOMPARE(logLines("link ").size(), 2);
     }
 
     void escapeGivesTheKeyboardBack() {
@@ -185,7 +209,9 @@ private Q_SLOTS:
             {"getactivewindow", "mousemove", "--window", "%1", "414", "26", "click", "1"});
         QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand Settings"),
                                   10000);
-        QTest::qWait(500); // the pager's closing must not take the keyboard away again
+        // The pager's closing must not take the keyboard away again: whatever it asked of the
+        // window manager is done once a request sent after it is.
+        QVERIFY(PrivateDesktop::windowManagerCaughtUp());
         QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
 
         // General: the shortcut picker has the keyboard; three down is "Ctrl+Shift+Space".
@@ -209,17 +235,17 @@ private Q_SLOTS:
             TestFiles::readObject(settings)["Groups"].toArray()[1].toObject()["Name"].toString(),
             QStringLiteral("Ops crew"));
 
-        // Messages: from the list, the next stop is "Add message".
+        // Messages: back from the list, past the tabs, "Restore defaults" and "Add urgent
+        // message", is "Add message".
         key("ctrl+Tab");
-        key("Tab space");
+        key("shift+Tab shift+Tab shift+Tab shift+Tab space");
         QTRY_COMPARE_WITH_TIMEOUT(
             TestFiles::readObject(settings)["DefaultActions"].toArray().size(), 10, 5000);
 
-        // The old shortcut no longer opens the pager; the new one does.
-        key("ctrl+alt+space");
-        QTest::qWait(1500);
-        QCOMPARE(activeWindowName(), QStringLiteral("Hailstand Settings"));
-        key("ctrl+shift+space");
+        // The old shortcut no longer opens the pager; the new one does. Had the old one still
+        // opened it, the new one, pressed just after, would have closed it again and the keys
+        // below would not reach it.
+        key("ctrl+alt+space ctrl+shift+space");
         QTRY_COMPARE_WITH_TIMEOUT(keyboardWindowName(), QStringLiteral("Hailstand"), 10000);
         type("ops");
         key("1");
@@ -273,8 +299,9 @@ private Q_SLOTS:
                                   5000);
         QCOMPARE(list("Groups")[0].toObject()["Name"].toString(), QStringLiteral("Design"));
 
-        // Messages: "Add message", its label typed straight away.
-        key("ctrl+Tab Tab space");
+        // Messages: "Add message", back from the list past the tabs and the two buttons after
+        // it; its label typed straight away.
+        key("ctrl+Tab shift+Tab shift+Tab shift+Tab shift+Tab space");
         QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions").size(), 10, 5000);
         type("Standup");
         QTRY_COMPARE_WITH_TIMEOUT(list("DefaultActions")[9].toObject()["Label"].toString(),

@@ -107,6 +107,23 @@ void PrivateDesktop::type(const QString &text) {
     XvfbServer::xdotool({"type", "--delay", "60", text});
 }
 
+bool PrivateDesktop::windowManagerCaughtUp() {
+    const auto desktops = [] {
+        QByteArray count;
+        return XvfbServer::xdotool({"get_num_desktops"}, &count) == 0 ? count.trimmed().toInt()
+                                                                      : -1;
+    };
+    const int before = desktops();
+    if (before < 1)
+        return false;
+    for (const int count : {before + 1, before}) {
+        if (XvfbServer::xdotool({"set_num_desktops", QString::number(count)}) != 0 ||
+            !QTest::qWaitFor([&] { return desktops() == count; }, 5000))
+            return false;
+    }
+    return true;
+}
+
 bool PrivateDesktop::openPager(const std::function<bool()> &also) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         key(QStringLiteral("ctrl+alt+space"));

@@ -46,6 +46,12 @@ public:
     static void key(const QString &keys);
     static void type(const QString &text);
 
+    // Waits until the window manager has done what it was asked before this call (to activate a
+    // window, say): it handles its requests in turn, so once a change of the number of desktops
+    // asked after them has taken effect, they have too. The number is put back. False when the
+    // window manager does not answer.
+    static bool windowManagerCaughtUp();
+
     // Presses the shortcut until the pager is in front with the keyboard (and `also` holds):
     // the first presses may come before the program has grabbed it. Each press gets seconds to
     // take effect, since a second press while the panel is still opening closes it again.

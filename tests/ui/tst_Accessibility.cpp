@@ -161,6 +161,27 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(list)->child(0)->childCount(), 0);
     }
 
+    // Two options of one label are read with their places, as the settings' rows are; a
+    // label of its own is read as it is.
+    void pagerRowsOfOneLabelAreToldApart() {
+        PagerFixture f;
+        AppConfig config = PagerFixture::people(1);
+        config.defaultActions = {PagerAction::make("Ring", "call"),
+                                 PagerAction::make("Hello", "message", "Hi", true),
+                                 PagerAction::make("Ring", "video")};
+        f.use(config);
+        PagerView view(f.model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        f.model.activate(0);
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(
+            view.findChild<QListView *>(QStringLiteral("pagerList")));
+        QStringList names;
+        for (int i = 0; i < rows->childCount(); ++i)
+            names << rows->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList{"Ring (option 1)", "Hello", "Ring (option 3)", "Notes"}));
+    }
+
     void settingsWindowControlsHaveNames_data() {
         QTest::addColumn<int>("tab");
         QTest::newRow("General") << int(SettingsView::Tab::General);

@@ -227,16 +227,20 @@ private Q_SLOTS:
             names << entry.toObject()[QLatin1String(key)].toString();
         return names;
     }
-    // Opens a tab and gives the keyboard to one of its widgets, as Tab would.
+    // Opens a tab and presses Tab until one of its widgets has the keyboard; nothing when Tab
+    // never gets there.
     QWidget *keyboardTo(SettingsView::Tab tab, const QString &name) {
         open(tab);
         if (!QTest::qWaitForWindowActive(window->view()))
             return nullptr;
         auto *widget = window->view()->findChild<QWidget *>(name);
-        if (!widget)
-            return nullptr;
-        widget->setFocus(Qt::TabFocusReason);
-        return QApplication::focusWidget() == widget ? widget : nullptr;
+        for (int i = 0; widget && i < 40; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == widget)
+                return widget;
+            QTest::keyClick(focus ? focus : window->view(), Qt::Key_Tab);
+        }
+        return nullptr;
     }
 
     void listKeys_data() {

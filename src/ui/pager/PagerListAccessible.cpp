@@ -49,7 +49,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return index().data(PagerRowsModel::TitleRole).toString();
+            return index().data(Qt::AccessibleTextRole).toString();
         if (t == QAccessible::Description)
             return index().data(PagerRowsModel::DetailRole).toString();
         return {};

@@ -44,6 +44,7 @@ void PagerRowsModel::reload() {
     m_choices = rows.choices;
     m_subtitles.clear();
     m_looks.clear();
+    m_titleUses.reset();
     endResetModel();
 }
 
@@ -86,10 +87,28 @@ const PagerRowsModel::Look &PagerRowsModel::look(int row) const {
     return *cached;
 }
 
+QString PagerRowsModel::spokenTitle(int row) const {
+    const QString title = data(index(row), TitleRole).toString();
+    if (!m_titleUses) {
+        QHash<QString, int> uses;
+        for (int i = 0; i < rowCount(); ++i)
+            ++uses[data(index(i), TitleRole).toString()];
+        m_titleUses = std::move(uses);
+    }
+    if (m_titleUses->value(title) < 2)
+        return title;
+    return QCoreApplication::translate("PagerRowsModel", "%1 (option %2)",
+                                       "a row's name where two rows have the same; %2 counts "
+                                       "from 1")
+        .arg(title, QString::number(row + 1));
+}
+
 QVariant PagerRowsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int row = index.row();
+    if (role == Qt::AccessibleTextRole)
+        return spokenTitle(row);
     if (m_kind == Stage::Kind::People) {
         const Target &target = m_targets.at(row);
         switch (role) {

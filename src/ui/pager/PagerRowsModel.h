@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <optional>
 
 class PagerModel;
 
@@ -50,6 +51,9 @@ private:
         int colour = 0;
     };
     const Look &look(int row) const;
+    // The row's name for a screen reader: its title, and where another row has the same
+    // title (two options both labelled "Ring"), its place in the list too.
+    QString spokenTitle(int row) const;
 
     PagerModel &m_model;
     Stage::Kind m_kind = Stage::Kind::People;
@@ -60,4 +64,6 @@ private:
     QList<Choice> m_choices;
     mutable QHash<int, QString> m_subtitles;
     mutable QHash<int, Look> m_looks;
+    // How many rows have each title; counted when a screen reader first asks for a name.
+    mutable std::optional<QHash<QString, int>> m_titleUses;
 };

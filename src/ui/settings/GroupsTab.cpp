@@ -91,7 +91,8 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     auto *left = new QVBoxLayout;
     m_groups = new QListWidget;
     m_groups->setObjectName(QStringLiteral("groupList"));
-    m_groups->setAccessibleName(QCoreApplication::translate("GroupsTab", "Groups"));
+    // Not "Groups": that is the tab's name, and a screen reader would read two of them.
+    m_groups->setAccessibleName(QCoreApplication::translate("GroupsTab", "Your groups"));
     m_groups->setFixedWidth(kListWidth);
     m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_groups->setItemDelegate(new GroupRowDelegate(m_groups));

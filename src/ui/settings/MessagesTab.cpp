@@ -9,6 +9,7 @@
 #include "ui/settings/RowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -154,6 +155,7 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(restore);
     layout->addLayout(buttons);
+    m_buttons = {addMessage, addUrgent, restore};
 
     setFocusProxy(m_list);
 
@@ -171,6 +173,8 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this,
             [this] { QTimer::singleShot(0, this, &MessagesTab::listReordered); });
     connect(&m_model, &SettingsModel::cfgChanged, this, &MessagesTab::refresh);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { showFocusedRow(now); });
     refresh();
 }
 
@@ -237,6 +241,34 @@ void MessagesTab::rebuildRows() {
         item->setSizeHint(row->sizeHint());
         m_list->setItemWidget(item, row);
         m_shownIds.append(action.id);
+    }
+    orderTabs();
+}
+
+void MessagesTab::orderTabs() {
+    QWidget *previous = m_list;
+    for (int row = 0; row < m_list->count(); ++row) {
+        QWidget *widget = m_list->itemWidget(m_list->item(row));
+        for (const char *field : {"enabled", "label", "text"}) {
+            QWidget *next = widget->findChild<QWidget *>(QString::fromLatin1(field));
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    for (QWidget *button : std::as_const(m_buttons)) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void MessagesTab::showFocusedRow(QWidget *focused) {
+    if (!focused || !m_list->viewport()->isAncestorOf(focused))
+        return;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->itemWidget(m_list->item(row))->isAncestorOf(focused)) {
+            m_list->scrollToItem(m_list->item(row));
+            return;
+        }
     }
 }
 

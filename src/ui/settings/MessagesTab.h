@@ -38,8 +38,14 @@ private:
     void editLastRow();
     void rebuildRows();
     void listReordered();
+    // Tab goes through the list, then its rows' fields in their order, then the buttons
+    // below: the rows are made after the buttons, which would come first otherwise.
+    void orderTabs();
+    // A row's field that gets the keyboard is scrolled into sight.
+    void showFocusedRow(QWidget *focused);
 
     SettingsModel &m_model;
     QListWidget *m_list = nullptr;
-    QList<QUuid> m_shownIds; // the rows as built, by action id
+    QList<QWidget *> m_buttons; // below the list, in order
+    QList<QUuid> m_shownIds;    // the rows as built, by action id
 };

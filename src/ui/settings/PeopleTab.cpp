@@ -55,7 +55,8 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_rows = new PeopleListModel(m_model, this);
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("peopleList"));
-    m_list->setAccessibleName(QCoreApplication::translate("PeopleTab", "People"));
+    // Not "People": that is the tab's name, and a screen reader would read two of them.
+    m_list->setAccessibleName(QCoreApplication::translate("PeopleTab", "Your people"));
     m_list->setFixedWidth(kListWidth);
     m_list->setModel(m_rows);
     m_list->setItemDelegate(new TwoLineRowDelegate(m_list));

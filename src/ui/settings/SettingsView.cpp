@@ -7,6 +7,7 @@
 #include "ui/settings/GroupsTab.h"
 #include "ui/settings/MessagesTab.h"
 #include "ui/settings/PeopleTab.h"
+#include "ui/settings/SettingsTabsAccessible.h"
 #include "ui/settings/UndoBar.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +39,13 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
     m_tabs->setAccessibleName(QCoreApplication::translate("SettingsView", "Settings"));
+    // The keyboard goes to the row of tabs, not to the tab widget around it, which a screen
+    // reader would find as a focusable blank; the row has a name of its own.
+    m_tabs->setFocusPolicy(Qt::NoFocus);            // the row follows...
+    m_tabs->tabBar()->setFocusPolicy(Qt::TabFocus); // ...and takes Tab again
+    SettingsTabsAccessible::install();
+    m_tabs->tabBar()->setAccessibleName(
+        QCoreApplication::translate("SettingsView", "Settings sections"));
     layout->addWidget(m_tabs);
     layout->addWidget(new UndoBar(model, this));
 

@@ -3,6 +3,7 @@
 #include "core/contacts/ContactCandidates.h"
 #include "core/contacts/ContactsPickerModel.h"
 #include "ui/PlatformWords.h"
+#include "ui/ReadablePalette.h"
 #include "ui/settings/PickerRowsModel.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
@@ -54,6 +55,7 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     , m_model(
           new ContactsPickerModel(ContactCandidates::addressesOf(configured), QLocale(), this)) {
     setObjectName(QStringLiteral("contactsPicker"));
+    ReadablePalette::keep(this); // a window of its own, which takes no colours from its parent
     setWindowTitle(headline);
     setWindowModality(Qt::WindowModal);
     setFixedSize(width, height);

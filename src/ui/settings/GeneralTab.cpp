@@ -3,9 +3,9 @@
 #include "core/hotkey/Shortcut.h"
 #include "core/ports/LoginItem.h"
 #include "core/settings/SettingsModel.h"
-#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
 #include "ui/PlatformWords.h"
+#include "ui/ReadablePalette.h"
 #include "ui/settings/MeetingStepper.h"
 
 #include <QCheckBox>
@@ -129,9 +129,10 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     if (!website.isEmpty() && site.isValid() && !site.host().isEmpty()) {
         auto *third = new QGroupBox;
         auto *thirdLayout = new QHBoxLayout(third);
-        auto *link =
-            new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(site.host().toHtmlEscaped()));
-        link->setObjectName(QStringLiteral("website"));
+        m_website = new QLabel;
+        m_website->setObjectName(QStringLiteral("website"));
+        m_websiteHost = site.host();
+        auto *link = m_website;
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(link, &QLabel::linkActivated, this, &GeneralTab::websiteRequested);
         thirdLayout->addWidget(link);
@@ -166,6 +167,24 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
 
     setQuietly(m_login, m_loginItem.isEnabled());
     refresh();
+    showWebsite();
+}
+
+void GeneralTab::changeEvent(QEvent *event) {
+    // Colours of its own follow the desktop's between light and dark.
+    if (event->type() == QEvent::PaletteChange) {
+        showPermission();
+        showWebsite();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GeneralTab::showWebsite() {
+    // A link in a label takes the application's colour, not the window's readable one.
+    if (m_website)
+        m_website->setText(
+            QStringLiteral("<a href=\"#\" style=\"color: %1\">%2</a>")
+                .arg(palette().color(QPalette::Link).name(), m_websiteHost.toHtmlEscaped()));
 }
 
 void GeneralTab::refresh() {
@@ -199,8 +218,7 @@ void GeneralTab::showShortcut() {
 
 void GeneralTab::showPermission() {
     const bool allowed = m_model.keyboardAllowed();
-    const QColor colour =
-        Contrast::readable(allowed ? kGreen : kOrange, palette().color(QPalette::Window));
+    const QColor colour = ReadablePalette::textColour(palette(), allowed ? kGreen : kOrange);
     m_permissionIcon->setPixmap(
         Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
                      colour, 16)

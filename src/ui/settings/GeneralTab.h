@@ -30,8 +30,12 @@ public:
 Q_SIGNALS:
     void websiteRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showShortcut();
+    void showWebsite();
     void showPermission();
     void setLaunchAtLogin(bool on);
 
@@ -48,4 +52,6 @@ private:
     QPushButton *m_checkAgain = nullptr;
     QComboBox *m_linkScheme = nullptr;
     MeetingStepper *m_meeting = nullptr;
+    QLabel *m_website = nullptr; // none where the product has no web page
+    QString m_websiteHost;
 };

@@ -37,6 +37,8 @@ private:
     // Puts the keyboard in the label of the option just added at the end.
     void editLastRow();
     void rebuildRows();
+    // Tells each row whether it is selected now.
+    void showSelection();
     void listReordered();
 
     SettingsModel &m_model;

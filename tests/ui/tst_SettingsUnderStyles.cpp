@@ -1,5 +1,6 @@
 #include "DesktopPalettes.h"
 #include "DrawnText.h"
+#include "GtkThemeRun.h"
 #include "PagerFixture.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
@@ -17,12 +18,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QListView>
-#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -38,8 +35,6 @@ class TestSettingsUnderStyles : public QObject {
     Q_OBJECT
 
     std::unique_ptr<XvfbServer> m_gtkDisplay; // GTK needs a display, even for its settings
-
-    static bool underGtk() { return qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == u"gtk3"; }
 
     static void addLooks() {
         QTest::addColumn<QString>("style");
@@ -68,7 +63,7 @@ class TestSettingsUnderStyles : public QObject {
         QFETCH(QString, palette);
         here = false;
         if (palette.startsWith(u"GTK")) {
-            if (!underGtk()) {
+            if (!GtkThemeRun::active()) {
                 runUnderGtk(palette == u"GTK dark");
                 return;
             }
@@ -95,43 +90,14 @@ class TestSettingsUnderStyles : public QObject {
     }
 
     void runUnderGtk(bool dark) {
-        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                               QStringLiteral("/platformthemes/libqgtk3.so");
-        if (!QFile::exists(plugin))
+        if (!GtkThemeRun::installed())
             QSKIP("Qt's GTK platform theme is not installed (Debian qt6-gtk-platformtheme, from "
                   "tools/install-deps)");
         if (!m_gtkDisplay)
             m_gtkDisplay = std::make_unique<XvfbServer>(XvfbServer::WindowManager::None);
         QVERIFY2(m_gtkDisplay->isRunning(), qPrintable(m_gtkDisplay->errorString()));
-        // GNOME's settings as GTK reads them where no settings daemon runs, in folders of the
-        // test's own; no session bus, and GSettings kept in memory.
-        QTemporaryDir home;
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/gtk-3.0")));
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
-        TestFiles::write(home.filePath(QStringLiteral("config/gtk-3.0/settings.ini")),
-                         QStringLiteral("[Settings]\ngtk-theme-name=%1\n"
-                                        "gtk-application-prefer-dark-theme=%2\n"
-                                        "gtk-icon-theme-name=Adwaita\n")
-                             .arg(dark ? "Adwaita-dark" : "Adwaita", dark ? "true" : "false")
-                             .toUtf8());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORMTHEME", "gtk3");
-        environment.insert("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")));
-        environment.insert("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")));
-        environment.insert("GSETTINGS_BACKEND", "memory");
-        environment.insert("NO_AT_BRIDGE", "1");
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                                 QString::fromLatin1(QTest::currentDataTag()))});
-        QVERIFY(child.waitForFinished(120000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 "under the GTK platform theme, see the lines above");
+        QString why;
+        QVERIFY2(GtkThemeRun::runCurrentRow(*m_gtkDisplay, dark, &why), qPrintable(why));
     }
 
     // The lines of the rows of a list the settings' delegates draw; each row's text must show,

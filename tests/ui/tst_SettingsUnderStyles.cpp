@@ -4,7 +4,10 @@
 #include "PagerFixture.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
+#include "core/hotkey/DesktopShortcutOffer.h"
+#include "core/hotkey/GlobalHotkey.h"
 #include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/FakeHotkeyBackend.h"
 #include "platform/fake/RecordingLoginItem.h"
 #include "ui/Contrast.h"
 #include "ui/pager/PagerRowDelegate.h"
@@ -173,6 +176,12 @@ private Q_SLOTS:
                        {"Name": "Nobody yet", "Members": []}]})");
         SettingsWindowController window(f.settings, login, f.desktop, book,
                                         QStringLiteral("https://hailstand.example"));
+        // The offer to add the shortcut to GNOME's, as the General tab makes it there.
+        FakeHotkeyBackend gnome;
+        gnome.setWritesDesktopSettings(true);
+        GlobalHotkey hotkey(gnome);
+        DesktopShortcutOffer offer(hotkey, f.defaults);
+        window.setShortcutOffer(&offer);
         window.show(SettingsView::Tab::General);
         QVERIFY(QTest::qWaitForWindowExposed(window.view()));
         f.settings.setMyName(QStringLiteral("Dana")); // an edit: the undo bar shows

@@ -1,5 +1,6 @@
 #include "ui/settings/GeneralTab.h"
 
+#include "core/hotkey/DesktopShortcutOffer.h"
 #include "core/hotkey/Shortcut.h"
 #include "core/ports/LoginItem.h"
 #include "core/settings/SettingsModel.h"
@@ -67,8 +68,20 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     auto *firstForm = new QFormLayout(first);
     m_shortcut = new QComboBox;
     m_shortcut->setObjectName(QStringLiteral("shortcut"));
+    // Where the shortcut can only be one of the desktop's own (GNOME without a shortcut
+    // portal): the button that adds it there or takes it away, beside the keys, and what that
+    // means below them.
+    m_offerButton = new QPushButton;
+    m_offerButton->setObjectName(QStringLiteral("shortcutOfferButton"));
+    m_offerButton->hide();
+    auto *shortcutRow = new QWidget;
+    auto *shortcutLayout = new QHBoxLayout(shortcutRow);
+    shortcutLayout->setContentsMargins(0, 0, 0, 0);
+    shortcutLayout->addWidget(m_shortcut);
+    shortcutLayout->addWidget(m_offerButton);
+    shortcutLayout->addStretch();
     firstForm->addRow(QCoreApplication::translate("GeneralTab", "Shortcut to open the pager"),
-                      m_shortcut);
+                      shortcutRow);
     m_shortcutNote = new QLabel;
     m_shortcutNote->setObjectName(QStringLiteral("shortcutNote"));
     m_shortcutNote->setTextFormat(Qt::PlainText);
@@ -76,6 +89,20 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_shortcutNote->setForegroundRole(QPalette::PlaceholderText);
     m_shortcutNote->hide();
     firstForm->addRow(QString(), m_shortcutNote);
+    m_offerText = new QLabel;
+    m_offerText->setObjectName(QStringLiteral("shortcutOffer"));
+    m_offerText->setTextFormat(Qt::PlainText);
+    m_offerText->setWordWrap(true);
+    m_offerText->hide();
+    firstForm->addRow(QString(), m_offerText);
+    connect(m_offerButton, &QPushButton::clicked, this, [this] {
+        if (!m_offer)
+            return;
+        if (m_offer->state() == DesktopShortcutOffer::State::Added)
+            m_offer->remove();
+        else
+            m_offer->add();
+    });
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("myName"));
     firstForm->addRow(
@@ -203,6 +230,37 @@ void GeneralTab::refresh() {
 void GeneralTab::setShortcutNote(const QString &note) {
     m_shortcutNote->setText(note);
     m_shortcutNote->setVisible(!note.isEmpty());
+}
+
+void GeneralTab::setShortcutOffer(DesktopShortcutOffer *offer) {
+    if (m_offer)
+        disconnect(m_offer, nullptr, this, nullptr);
+    m_offer = offer;
+    if (m_offer)
+        connect(m_offer, &DesktopShortcutOffer::stateChanged, this, &GeneralTab::showOffer);
+    showOffer();
+}
+
+void GeneralTab::showOffer() {
+    const DesktopShortcutOffer::State state =
+        m_offer ? m_offer->state() : DesktopShortcutOffer::State::NotNeeded;
+    m_offerText->setVisible(state != DesktopShortcutOffer::State::NotNeeded);
+    m_offerButton->setVisible(state != DesktopShortcutOffer::State::NotNeeded);
+    if (state == DesktopShortcutOffer::State::Added) {
+        m_offerText->setText(QCoreApplication::translate(
+            "GeneralTab", "The shortcut is one of GNOME\u2019s keyboard shortcuts, named "
+                          "\u201CHailstand\u201D, and follows the keys chosen here."));
+        m_offerButton->setText(QCoreApplication::translate("GeneralTab", "Remove from GNOME"));
+        m_offerButton->setAccessibleName(QCoreApplication::translate(
+            "GeneralTab", "Remove from GNOME\u2019s keyboard shortcuts"));
+    } else {
+        m_offerText->setText(QCoreApplication::translate(
+            "GeneralTab", "GNOME runs this shortcut only as one of its own keyboard shortcuts: "
+                          "until it is added there, the keys do nothing."));
+        m_offerButton->setText(QCoreApplication::translate("GeneralTab", "Add to GNOME"));
+        m_offerButton->setAccessibleName(
+            QCoreApplication::translate("GeneralTab", "Add to GNOME\u2019s keyboard shortcuts"));
+    }
 }
 
 void GeneralTab::showShortcut() {

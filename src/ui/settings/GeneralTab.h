@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class DesktopShortcutOffer;
 class LoginItem;
 class MeetingStepper;
 class QCheckBox;
@@ -26,6 +28,9 @@ public:
     void refresh();
     // A line under the shortcut, for what the desktop does with it; hidden while empty.
     void setShortcutNote(const QString &note);
+    // The offer to add the shortcut to the desktop's keyboard shortcuts: shown where it is
+    // needed, with the button that takes it (or takes it back). None: nothing is shown.
+    void setShortcutOffer(DesktopShortcutOffer *offer);
 
 Q_SIGNALS:
     void websiteRequested();
@@ -36,6 +41,7 @@ protected:
 private:
     void showShortcut();
     void showWebsite();
+    void showOffer();
     void showPermission();
     void setLaunchAtLogin(bool on);
 
@@ -43,6 +49,9 @@ private:
     LoginItem &m_loginItem;
     QComboBox *m_shortcut = nullptr;
     QLabel *m_shortcutNote = nullptr;
+    QLabel *m_offerText = nullptr;
+    QPushButton *m_offerButton = nullptr;
+    QPointer<DesktopShortcutOffer> m_offer;
     QLineEdit *m_name = nullptr;
     QCheckBox *m_login = nullptr;
     QCheckBox *m_autoSend = nullptr;

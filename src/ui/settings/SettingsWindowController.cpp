@@ -36,6 +36,7 @@ void SettingsWindowController::create() {
     }
     m_view->general()->setFocus();
     m_view->general()->setShortcutNote(m_shortcutNote);
+    m_view->general()->setShortcutOffer(m_shortcutOffer);
     connect(m_view, &SettingsView::websiteRequested, this,
             &SettingsWindowController::websiteRequested);
 }
@@ -44,6 +45,12 @@ void SettingsWindowController::setShortcutNote(const QString &note) {
     m_shortcutNote = note;
     if (m_view)
         m_view->general()->setShortcutNote(note);
+}
+
+void SettingsWindowController::setShortcutOffer(DesktopShortcutOffer *offer) {
+    m_shortcutOffer = offer;
+    if (m_view)
+        m_view->general()->setShortcutOffer(offer);
 }
 
 void SettingsWindowController::show() {

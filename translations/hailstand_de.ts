@@ -157,6 +157,14 @@ Diese Arbeitsumgebung zeigt kein Symbol im Systembereich der Kontrollleiste. Wo 
         <source>Your desktop bound the shortcut to %1. It has the last word on it: you can change it in the desktop’s own keyboard settings.</source>
         <translation>Ihre Arbeitsumgebung hat das Tastenkürzel auf %1 gelegt. Sie entscheidet darüber: Sie können es in deren eigenen Tastatureinstellungen ändern.</translation>
     </message>
+    <message>
+        <source>
+
+On this desktop the shortcut works once it is one of GNOME’s keyboard shortcuts: add it in the General tab.</source>
+        <translation>
+
+In dieser Arbeitsumgebung funktioniert das Tastenkürzel erst als eines der Tastenkürzel von GNOME: Fügen Sie es im Reiter „Allgemein“ hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -429,6 +437,30 @@ Ohne Optionen: Hailstand starten oder den Pager des laufenden Hailstand öffnen.
     <message>
         <source>Teams on the web</source>
         <translation>Teams im Web</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME’s keyboard shortcuts</source>
+        <translation>Aus den Tastenkürzeln von GNOME entfernen</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Zu den Tastenkürzeln von GNOME hinzufügen</translation>
+    </message>
+    <message>
+        <source>The shortcut is one of GNOME’s keyboard shortcuts, named “Hailstand”, and follows the keys chosen here.</source>
+        <translation>Das Tastenkürzel ist eines der Tastenkürzel von GNOME, mit dem Namen „Hailstand“, und folgt den hier gewählten Tasten.</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation>Aus GNOME entfernen</translation>
+    </message>
+    <message>
+        <source>GNOME runs this shortcut only as one of its own keyboard shortcuts: until it is added there, the keys do nothing.</source>
+        <translation>GNOME führt dieses Tastenkürzel nur als eines seiner eigenen Tastenkürzel aus: Bis es dort hinzugefügt ist, bewirken die Tasten nichts.</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Zu GNOME hinzufügen</translation>
     </message>
 </context>
 <context>

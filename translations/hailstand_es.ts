@@ -157,6 +157,14 @@ Este escritorio no muestra icono en la bandeja del sistema. Donde el atajo no fu
         <source>Your desktop bound the shortcut to %1. It has the last word on it: you can change it in the desktop’s own keyboard settings.</source>
         <translation>Su escritorio ha asignado el atajo a %1. Él tiene la última palabra: puede cambiarlo en la configuración del teclado del propio escritorio.</translation>
     </message>
+    <message>
+        <source>
+
+On this desktop the shortcut works once it is one of GNOME’s keyboard shortcuts: add it in the General tab.</source>
+        <translation>
+
+En este escritorio el atajo funciona una vez que es uno de los atajos de teclado de GNOME: añádalo en la pestaña «General».</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -429,6 +437,30 @@ Sin opciones: inicia Hailstand, o abre el buscapersonas del que ya se está ejec
     <message>
         <source>Teams on the web</source>
         <translation>Teams en la web</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME’s keyboard shortcuts</source>
+        <translation>Quitar de los atajos de teclado de GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Añadir a los atajos de teclado de GNOME</translation>
+    </message>
+    <message>
+        <source>The shortcut is one of GNOME’s keyboard shortcuts, named “Hailstand”, and follows the keys chosen here.</source>
+        <translation>El atajo es uno de los atajos de teclado de GNOME, con el nombre «Hailstand», y sigue las teclas elegidas aquí.</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation>Quitar de GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME runs this shortcut only as one of its own keyboard shortcuts: until it is added there, the keys do nothing.</source>
+        <translation>GNOME solo ejecuta este atajo como uno de sus propios atajos de teclado: hasta que se añada allí, las teclas no hacen nada.</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Añadir a GNOME</translation>
     </message>
 </context>
 <context>

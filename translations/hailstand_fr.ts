@@ -157,6 +157,14 @@ Ce bureau n’affiche pas d’icône dans la zone de notification. Là où le ra
         <source>Your desktop bound the shortcut to %1. It has the last word on it: you can change it in the desktop’s own keyboard settings.</source>
         <translation>Votre bureau a associé le raccourci à %1. C’est lui qui en décide&#xa0;: vous pouvez le modifier dans les paramètres du clavier du bureau.</translation>
     </message>
+    <message>
+        <source>
+
+On this desktop the shortcut works once it is one of GNOME’s keyboard shortcuts: add it in the General tab.</source>
+        <translation>
+
+Sur ce bureau, le raccourci ne fonctionne qu’une fois ajouté aux raccourcis clavier de GNOME&#xa0;: ajoutez-le dans l’onglet «&#x202f;Général&#x202f;».</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -429,6 +437,30 @@ Sans option&#xa0;: démarre Hailstand, ou ouvre le pager de celui qui fonctionne
     <message>
         <source>Teams on the web</source>
         <translation>Teams sur le web</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME’s keyboard shortcuts</source>
+        <translation>Retirer des raccourcis clavier de GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Ajouter aux raccourcis clavier de GNOME</translation>
+    </message>
+    <message>
+        <source>The shortcut is one of GNOME’s keyboard shortcuts, named “Hailstand”, and follows the keys chosen here.</source>
+        <translation>Le raccourci fait partie des raccourcis clavier de GNOME, sous le nom «&#x202f;Hailstand&#x202f;», et suit les touches choisies ici.</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation>Retirer de GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME runs this shortcut only as one of its own keyboard shortcuts: until it is added there, the keys do nothing.</source>
+        <translation>GNOME n’exécute ce raccourci que s’il fait partie de ses propres raccourcis clavier&#xa0;: tant qu’il n’y est pas ajouté, les touches ne font rien.</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Ajouter à GNOME</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "core/config/FileWatcher.h"
+#include "core/hotkey/DesktopShortcutOffer.h"
 #include "core/hotkey/GlobalHotkey.h"
 #include "core/hotkey/Shortcut.h"
 #include "core/memory/IdleTrim.h"
@@ -129,6 +130,16 @@ void AppDelegate::createStatusMenu() {
 
 void AppDelegate::createHotkey() {
     m_hotkey = std::make_unique<GlobalHotkey>(*m_services.hotkey);
+    // Where the shortcut would be an entry of the desktop's own, the General tab offers it and
+    // nothing is written before the user takes the offer.
+    m_shortcutOffer = std::make_unique<DesktopShortcutOffer>(*m_hotkey, m_defaults);
+    connect(m_shortcutOffer.get(), &DesktopShortcutOffer::refused, this,
+            [this](HotkeyFailure reason, const QString &shortcut) {
+                showAlert(HotkeyAlertText::message(),
+                          HotkeyAlertText::text(reason, Shortcut::display(shortcut)));
+                rebuildMenu();
+            });
+    m_settingsWindow->setShortcutOffer(m_shortcutOffer.get());
     connect(m_settings.get(), &SettingsModel::hotkeyChanged, this, &AppDelegate::registerHotkey);
     connect(m_hotkey.get(), &GlobalHotkey::pressed, this, &AppDelegate::togglePager);
     connect(m_hotkey.get(), &GlobalHotkey::lost, this, [this](HotkeyFailure reason) {
@@ -166,6 +177,12 @@ void AppDelegate::welcomeOrWarn() {
                               "Contacts). Then press %1 from any app to open the pager.",
                               "%1 is the shortcut")
                               .arg(shortcutDisplay());
+        // Where the shortcut has to be one of GNOME's own, it does nothing until it is added.
+        if (m_shortcutOffer->state() == DesktopShortcutOffer::State::Offered)
+            welcome += QCoreApplication::translate(
+                "AppDelegate",
+                "\n\nOn this desktop the shortcut works once it is one of GNOME\u2019s keyboard "
+                "shortcuts: add it in the General tab.");
         // Without a tray the menu is not there to fall back on: say how else to get in.
         if (!m_statusMenu->isVisible())
             welcome += QCoreApplication::translate(
@@ -254,10 +271,7 @@ void AppDelegate::showShortcutNote() {
 }
 
 void AppDelegate::registerHotkey(const QString &shortcut) {
-    if (const HotkeyResult result = m_hotkey->registerShortcut(shortcut); !result) {
-        showAlert(HotkeyAlertText::message(),
-                  HotkeyAlertText::text(*result.failure(), Shortcut::display(shortcut)));
-    }
+    m_shortcutOffer->use(shortcut); // a refusal is said through the offer's signal
     rebuildMenu();
 }
 

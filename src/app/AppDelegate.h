@@ -17,6 +17,7 @@
 
 class AboutBox;
 class AlertPresenter;
+class DesktopShortcutOffer;
 class ShellShortcuts;
 class FileWatcher;
 class GlobalHotkey;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<PagerController> m_pager;
     std::unique_ptr<NotesWindowController> m_notesWindows;
     std::unique_ptr<GlobalHotkey> m_hotkey;
+    std::unique_ptr<DesktopShortcutOffer> m_shortcutOffer;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<AboutBox> m_about;
     std::unique_ptr<ShellShortcuts> m_shellShortcuts;

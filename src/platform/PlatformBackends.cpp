@@ -27,21 +27,38 @@ bool isGnomeSession() {
     return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
 }
 
+HotkeyBackendKind chooseHotkeyBackend(bool wayland, bool gnome, int portalVersion,
+                                      bool gnomeSchemasInstalled) {
+    // On Wayland a program cannot grab keys (and an X11 grab through XWayland only sees keys
+    // while an XWayland window has the focus): ask the desktop through its portal, where it
+    // offers one. GNOME before 48 has no shortcut portal, but runs commands bound in its own
+    // keyboard settings.
+    if (wayland && portalVersion >= 1)
+        return HotkeyBackendKind::Portal;
+    if (wayland && gnome && gnomeSchemasInstalled)
+        return HotkeyBackendKind::GnomeCustomShortcut;
+    return HotkeyBackendKind::X11;
+}
+
 PlatformBackends createPlatformBackends() {
     PlatformBackends backends;
     backends.desktop = std::make_unique<LinuxDesktop>();
-    // On Wayland a program cannot grab keys (and an X11 grab through XWayland only sees keys
-    // while an XWayland window has the focus): ask the desktop through its portal, where it
-    // offers one.
-    // GNOME before 48 has no shortcut portal, but runs commands bound in its own keyboard
-    // settings.
-    if (isWaylandSession() && PortalHotkey::portalVersion() >= 1)
+    // The portal and the schemas are asked about only where they could matter.
+    const bool wayland = isWaylandSession();
+    const bool gnome = isGnomeSession();
+    switch (chooseHotkeyBackend(wayland, gnome, wayland ? PortalHotkey::portalVersion() : 0,
+                                wayland && gnome && GnomeCustomShortcut::isAvailable())) {
+    case HotkeyBackendKind::Portal:
         backends.hotkey = std::make_unique<PortalHotkey>(QGuiApplication::desktopFileName());
-    else if (isWaylandSession() && isGnomeSession() && GnomeCustomShortcut::isAvailable())
+        break;
+    case HotkeyBackendKind::GnomeCustomShortcut:
         backends.hotkey =
             std::make_unique<GnomeCustomShortcut>(QCoreApplication::applicationFilePath());
-    else
+        break;
+    case HotkeyBackendKind::X11:
         backends.hotkey = std::make_unique<X11Hotkey>();
+        break;
+    }
     backends.loginItem = std::make_unique<XdgAutostart>();
     // Evolution Data Server and Qt Network, each loaded on first use from the program's own lib
     // folder.

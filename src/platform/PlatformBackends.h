@@ -22,6 +22,13 @@ struct PlatformBackends {
 // display). Where the session lacks a feature the backends answer "no" rather than fail.
 PlatformBackends createPlatformBackends();
 
+// The shortcut's backend for a session: the desktop portal's where it offers global shortcuts
+// on Wayland (a program cannot grab keys there); GNOME's own keyboard shortcuts on GNOME's
+// Wayland without one (GNOME before 48), where its schemas are installed; X11 otherwise.
+enum class HotkeyBackendKind { Portal, GnomeCustomShortcut, X11 };
+HotkeyBackendKind chooseHotkeyBackend(bool wayland, bool gnome, int portalVersion,
+                                      bool gnomeSchemasInstalled);
+
 // Whether the user's session is a Wayland one (even where the program itself runs through
 // XWayland).
 bool isWaylandSession();

@@ -1,5 +1,7 @@
 #include "ui/PagerStyle.h"
 
+#include "ui/Contrast.h"
+
 #include <QGuiApplication>
 
 namespace PagerStyle {
@@ -11,10 +13,13 @@ QColor primaryText() {
     return QColor(242, 242, 247);
 }
 QColor secondaryText() {
-    return QColor(235, 235, 245, 153);
+    return QColor(190, 190, 198);
+}
+QColor selection() {
+    return QColor(65, 68, 239);
 }
 QColor dangerRed() {
-    return QColor(0xFF, 0x3B, 0x30);
+    return Contrast::readable(QColor(0xFF, 0x3B, 0x30), Qt::white, 5.0);
 }
 
 QFont body() {

@@ -2,6 +2,7 @@
 #include "PostedEvents.h"
 #include "TestFiles.h"
 #include "app/AppDelegate.h"
+#include "core/hotkey/DesktopShortcutOffer.h"
 #include "core/pager/PagerModel.h"
 #include "core/settings/SettingsModel.h"
 #include "platform/fake/FakeAddressBook.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,7 @@ class TestAppDelegate : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_folder;
     FakeHotkeyBackend *m_hotkey = nullptr;
+    bool m_desktopEntry = false; // the shortcut is an entry of the desktop's, as on GNOME
     std::unique_ptr<AppDelegate> m_delegate;
 
     FaultyFiles m_files;
@@ -66,6 +69,7 @@ class TestAppDelegate : public QObject {
         m_hotkey = hotkey.get();
         m_hotkey->setTaken({CtrlOptSpace});
         m_hotkey->setDesktopDecidesKey(desktopDecidesKey);
+        m_hotkey->setWritesDesktopSettings(m_desktopEntry);
         m_delegate = std::make_unique<AppDelegate>(
             AppDelegate::Services{std::make_unique<RecordingDesktop>(), std::move(hotkey),
                                   std::make_unique<RecordingLoginItem>(),
@@ -80,6 +84,8 @@ private Q_SLOTS:
 
     void cleanup() {
         closeAlerts();
+        m_desktopEntry = false;
+        UserDefaults().setBool(QString::fromLatin1(DesktopShortcutOffer::addedKey), false);
         m_delegate.reset();
         m_folder.reset();
         m_files = FaultyFiles();
@@ -99,6 +105,26 @@ private Q_SLOTS:
                  qPrintable(welcome));
         QVERIFY2(welcome.contains("no tray icon"), qPrintable(welcome));
         QVERIFY2(welcome.contains("hailstand --toggle"), qPrintable(welcome));
+    }
+
+    // Where the shortcut would be one of GNOME's own, nothing is written at the start: the
+    // welcome says where to add it, and the General tab's button does.
+    void gnomesShortcutWaitsForTheOffer() {
+        m_desktopEntry = true;
+        UserDefaults().setBool(QString::fromLatin1(DesktopShortcutOffer::addedKey), false);
+        launch(true);
+        QVERIFY(m_hotkey->grabRequests().isEmpty());
+        QTRY_COMPARE(alerts().filter("Welcome to Hailstand").size(), 1);
+        QVERIFY2(alerts().first().contains(u"add it in the General tab"),
+                 qPrintable(alerts().first()));
+        closeAlerts();
+        m_hotkey->setTaken({});
+        auto *add = m_delegate->settingsWindow().view()->findChild<QPushButton *>(
+            QStringLiteral("shortcutOfferButton"));
+        QVERIFY(add && add->isVisible());
+        add->click();
+        QCOMPARE(m_hotkey->grabbed(), CtrlOptSpace);
+        QCOMPARE(alerts(), QStringList());
     }
 
     // A settings file that cannot be read is not a first run and not "no people": the user is

@@ -1,7 +1,11 @@
+#include "core/hotkey/DesktopShortcutOffer.h"
 #include "core/hotkey/GlobalHotkey.h"
+#include "core/storage/UserDefaults.h"
+#include "platform/PlatformBackends.h"
 #include "platform/gnome/GnomeCustomShortcut.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gio/gio.h>
@@ -122,6 +126,64 @@ private Q_SLOTS:
         QCOMPARE(customShortcuts(), QStringList({kOther}));
         QCOMPARE(entry(kOwn), QStringList({"", "", ""}));
         QCOMPARE(entry(kOther), kTerminal);
+    }
+
+    // The way the program goes: nothing in GNOME's settings until the user takes the General
+    // tab's offer; then the chosen keys, a change of them, and the entry gone when the user
+    // takes the offer back; another program's entry untouched throughout.
+    void throughTheOfferOnly() {
+        QTemporaryDir dir;
+        UserDefaults defaults(dir.filePath(QStringLiteral("Hailstand.conf")));
+        GnomeCustomShortcut backend(m_program);
+        GlobalHotkey hotkey(backend);
+        DesktopShortcutOffer offer(hotkey, defaults);
+        QCOMPARE(offer.state(), DesktopShortcutOffer::State::Offered);
+
+        offer.use(QStringLiteral("Ctrl+Option+Space"));
+        QCOMPARE(customShortcuts(), QStringList({kOther}));
+        QCOMPARE(entry(kOwn), QStringList({"", "", ""}));
+
+        offer.add();
+        QCOMPARE(customShortcuts(), QStringList({kOther, kOwn}));
+        QCOMPARE(entry(kOwn).last(), QStringLiteral("<Control><Alt>space"));
+        offer.use(QStringLiteral("Ctrl+Shift+P"));
+        QCOMPARE(customShortcuts(), QStringList({kOther, kOwn}));
+        QCOMPARE(entry(kOwn).last(), QStringLiteral("<Control><Shift>p"));
+
+        offer.remove();
+        QCOMPARE(customShortcuts(), QStringList({kOther}));
+        QCOMPARE(entry(kOwn), QStringList({"", "", ""}));
+        offer.use(QStringLiteral("Ctrl+Option+Space")); // a change now writes nothing
+        QCOMPARE(customShortcuts(), QStringList({kOther}));
+        QCOMPARE(entry(kOther), kTerminal);
+    }
+
+    // Which backend a session gets: GNOME's custom shortcuts only on GNOME's Wayland without a
+    // shortcut portal.
+    void backendOfEachSession_data() {
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("gnome");
+        QTest::addColumn<int>("portalVersion");
+        QTest::addColumn<bool>("schemas");
+        QTest::addColumn<HotkeyBackendKind>("backend");
+        using K = HotkeyBackendKind;
+        QTest::newRow("GNOME, Wayland, no portal")
+            << true << true << 0 << true << K::GnomeCustomShortcut;
+        QTest::newRow("GNOME 48, Wayland, portal") << true << true << 1 << true << K::Portal;
+        QTest::newRow("GNOME, Wayland, no portal, no schemas")
+            << true << true << 0 << false << K::X11;
+        QTest::newRow("GNOME on X11") << false << true << 0 << true << K::X11;
+        QTest::newRow("KDE, Wayland, portal") << true << false << 1 << true << K::Portal;
+        QTest::newRow("KDE, Wayland, no portal") << true << false << 0 << true << K::X11;
+        QTest::newRow("X11") << false << false << 0 << false << K::X11;
+    }
+    void backendOfEachSession() {
+        QFETCH(bool, wayland);
+        QFETCH(bool, gnome);
+        QFETCH(int, portalVersion);
+        QFETCH(bool, schemas);
+        QFETCH(HotkeyBackendKind, backend);
+        QCOMPARE(chooseHotkeyBackend(wayland, gnome, portalVersion, schemas), backend);
     }
 
     // Keys another custom shortcut has are taken; nothing is written then.

@@ -1,6 +1,7 @@
 #include "ModelTesters.h"
 #include "PagerFixture.h"
 #include "ui/ElidedLabel.h"
+#include "ui/PagerStyle.h"
 #include "ui/pager/Avatar.h"
 #include "ui/pager/PagerRowDelegate.h"
 #include "ui/pager/PagerRowsModel.h"
@@ -160,8 +161,9 @@ private Q_SLOTS:
         f->model.setStage(Stage::actions(f->model.entries().first()));
         f->model.setSelected(0); // the urgent action is row 1
         const QPoint badgeCentre(8 + 4, PagerRowDelegate::choiceRowHeight / 2);
-        QCOMPARE(renderRow(1).pixelColor(badgeCentre).name(), QStringLiteral("#ff3b30"));
-        QVERIFY(renderRow(0).pixelColor(badgeCentre).name() != QStringLiteral("#ff3b30"));
+        const QString red = PagerStyle::dangerRed().name();
+        QCOMPARE(renderRow(1).pixelColor(badgeCentre).name(), red);
+        QVERIFY(renderRow(0).pixelColor(badgeCentre).name() != red);
     }
 
     // A right-to-left row is mirrored: avatar at the right edge, the round buttons at the left.

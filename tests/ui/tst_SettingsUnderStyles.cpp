@@ -1,158 +1,352 @@
+#include "DesktopPalettes.h"
+#include "DrawnText.h"
+#include "GtkThemeRun.h"
 #include "PagerFixture.h"
 #include "TestFiles.h"
+#include "XvfbServer.h"
+#include "core/hotkey/DesktopShortcutOffer.h"
+#include "core/hotkey/GlobalHotkey.h"
 #include "platform/fake/FakeAddressBook.h"
+#include "platform/fake/FakeHotkeyBackend.h"
 #include "platform/fake/RecordingLoginItem.h"
 #include "ui/Contrast.h"
+#include "ui/pager/PagerRowDelegate.h"
+#include "ui/pager/PagerRowsModel.h"
+#include "ui/pager/PagerView.h"
+#include "ui/settings/ContactsPicker.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/settings/SettingsWindowController.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHash>
+#include <QDeadlineTimer>
+#include <QIcon>
+#include <QListView>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
-// The settings window under each style the desktops bring: Qt's own Fusion and Windows, and
-// GNOME's Adwaita and Adwaita-Dark (Debian adwaita-qt6), light and dark. Styles differ in where
-// they say an item's text goes, and a row drawn by hand must still show; coloured text must
-// still read on the style's own background.
+using DrawnText::Line;
+
+// Every window under each look the desktops bring: Qt's own Fusion and Windows styles with
+// their own colours and with KDE's Breeze and Breeze Dark, GNOME's Adwaita and Adwaita-Dark
+// (Debian adwaita-qt6), and Qt's GTK platform theme with GNOME's light and dark settings.
+// Styles differ in where they say an item's text goes, and a row drawn by hand must still
+// show; every text must read on what the look draws behind it, measured from the pixels.
 class TestSettingsUnderStyles : public QObject {
     Q_OBJECT
 
-    // Makes the style the application's, or says why the test cannot.
-    static bool use(const QString &style) {
-        QStyle *chosen = QStyleFactory::create(style);
-        if (!chosen)
-            return false;
-        QApplication::setStyle(chosen);
-        return true;
-    }
-    static QString notInstalled(const QString &style) {
-        return style + QStringLiteral(" is not installed here (Debian adwaita-qt6 brings Adwaita "
-                                      "and Adwaita-Dark)");
-    }
-    static void addStyles() {
+    std::unique_ptr<XvfbServer> m_gtkDisplay; // GTK needs a display, even for its settings
+
+    static void addLooks() {
         QTest::addColumn<QString>("style");
-        for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
-            QTest::newRow(style) << QString::fromLatin1(style);
+        QTest::addColumn<QString>("palette");
+        for (const char *style : {"Fusion", "Windows"}) {
+            const QString name = QString::fromLatin1(style);
+            QTest::newRow(style) << name << "own";
+            QTest::addRow("%s, Breeze", style) << name << "Breeze";
+            QTest::addRow("%s, Breeze Dark", style) << name << "Breeze Dark";
+        }
+        QTest::newRow("Adwaita") << "Adwaita"
+                                 << "own";
+        QTest::newRow("Adwaita-Dark") << "Adwaita-Dark"
+                                      << "own";
+        QTest::newRow("GTK") << ""
+                             << "GTK";
+        QTest::newRow("GTK dark") << ""
+                                  << "GTK dark";
     }
 
-    // A row's own background: its commonest colour.
-    static QRgb commonestColour(const QImage &image) {
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                ++counts[image.pixel(x, y)];
-        QRgb background = 0;
-        int most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > most) {
-                most = it.value();
-                background = it.key();
+    // Makes the row's look the application's; `here` is false where the row is not for this
+    // process to draw: the GTK theme, chosen as the application starts, draws in a process of
+    // its own, which this one runs and waits for.
+    void useLook(bool &here) {
+        QFETCH(QString, style);
+        QFETCH(QString, palette);
+        here = false;
+        if (palette.startsWith(u"GTK")) {
+            if (!GtkThemeRun::active()) {
+                runUnderGtk(palette == u"GTK dark");
+                return;
             }
+            // The theme gives the icon theme GNOME's settings name, and their dark colours.
+            const bool dark = palette == u"GTK dark";
+            QCOMPARE(QIcon::themeName(), QStringLiteral("Adwaita"));
+            QCOMPARE(QApplication::palette().color(QPalette::Window).lightness() < 128, dark);
+            here = true;
+            return;
         }
-        return background;
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen) {
+            QSKIP(qPrintable(style + QStringLiteral(" is not installed here (Debian adwaita-qt6 "
+                                                    "brings Adwaita and Adwaita-Dark)")));
+        }
+        QApplication::setStyle(chosen);
+        if (palette == u"Breeze")
+            QApplication::setPalette(DesktopPalettes::breezeLight());
+        else if (palette == u"Breeze Dark")
+            QApplication::setPalette(DesktopPalettes::breezeDark());
+        else
+            QApplication::setPalette(chosen->standardPalette());
+        here = true;
     }
 
-    // Whether the row shows text: enough pixels that stand out from the row's own background
-    // (its commonest colour), beside the tick box if it has one.
-    static bool rowShowsText(QAbstractItemView *view, const QModelIndex &index) {
-        QRect rect = view->visualRect(index);
-        if (index.flags() & Qt::ItemIsUserCheckable)
-            rect.setLeft(rect.left() + 2 * view->style()->pixelMetric(QStyle::PM_IndicatorWidth));
-        const QImage image =
-            view->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRgb background = commonestColour(image);
-        int standingOut = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80)
-                    ++standingOut;
-        return standingOut >= 20;
+    void runUnderGtk(bool dark) {
+        if (!GtkThemeRun::installed())
+            QSKIP("Qt's GTK platform theme is not installed (Debian qt6-gtk-platformtheme, from "
+                  "tools/install-deps)");
+        if (!m_gtkDisplay)
+            m_gtkDisplay = std::make_unique<XvfbServer>(XvfbServer::WindowManager::None);
+        QVERIFY2(m_gtkDisplay->isRunning(), qPrintable(m_gtkDisplay->errorString()));
+        QString why;
+        QVERIFY2(GtkThemeRun::runCurrentRow(*m_gtkDisplay, dark, &why), qPrintable(why));
     }
 
-    // How many bands of text the row shows from top to bottom: runs of pixel rows where some
-    // pixels stand out from that pixel row's own commonest colour (a selected row's background
-    // may be a gradient), with clear rows between them. Two lines drawn over each other make
-    // one band. A focus frame runs along the row's edges: its three outer pixels are left out.
-    static int textBands(QAbstractItemView *view, const QModelIndex &index) {
-        const QImage image = view->viewport()
-                                 ->grab(view->visualRect(index))
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        int bands = 0;
-        bool inBand = false;
-        for (int y = 3; y < image.height() - 3; ++y) {
-            const QImage line = image.copy(3, y, image.width() - 6, 1);
-            const QRgb background = commonestColour(line);
-            int standingOut = 0;
-            for (int x = 0; x < line.width(); ++x)
-                if (std::abs(qGray(line.pixel(x, 0)) - qGray(background)) > 60)
-                    ++standingOut;
-            const bool text = standingOut >= 2;
-            if (text && !inBand)
-                ++bands;
-            inBand = text;
+    // The lines of the rows of a list the settings' delegates draw; each row's text must show,
+    // and a row with a second line must show it apart from the first.
+    static QList<Line> settingsRows(QAbstractItemView *view, const QImage &image,
+                                    QStringList &problems) {
+        QList<Line> lines;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (!view->viewport()->rect().contains(view->visualRect(index)))
+                continue; // scrolled out of sight
+            const QList<Line> drawn =
+                DrawnText::ofRow(view, index, DrawnText::settingsRowTextBox(view, index), image);
+            if (!index.data(TwoLineRowDelegate::DetailRole).toString().isEmpty() &&
+                drawn.size() < 2)
+                problems << QStringLiteral("%1, row %2 (%3): its two lines overlap")
+                                .arg(view->objectName())
+                                .arg(row)
+                                .arg(index.data().toString());
+            lines += drawn;
         }
-        return bands;
+        return lines;
+    }
+
+    static QModelIndex rowNamed(QAbstractItemView *view, const QString &name) {
+        const QModelIndexList found = view->model()->match(
+            view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? view->model()->index(0, 0) : found.first();
+    }
+
+    static void select(QAbstractItemView *view, const QModelIndex &index) {
+        view->setFocus(Qt::OtherFocusReason);
+        view->setCurrentIndex(index);
+    }
+
+    // What `measure` finds wrong, once the window has settled: styles animate a change of state
+    // (Adwaita fades a button in as it is enabled).
+    static QStringList settled(const std::function<QStringList()> &measure) {
+        QDeadlineTimer deadline(2000);
+        QStringList problems = measure();
+        while (!problems.isEmpty() && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            problems = measure();
+        }
+        return problems;
+    }
+
+    // Every problem on a line of its own: a long message would be cut.
+    static void report(const QStringList &problems) {
+        for (const QString &problem : problems)
+            qInfo("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 texts do not read, or overlap: "
+                                                               "see above")
+                                                    .arg(problems.size())));
     }
 
 private Q_SLOTS:
-    void everyRowShowsItsText_data() { addStyles(); }
-    void everyRowShowsItsText() {
-        QFETCH(QString, style);
-        if (!use(style))
-            QSKIP(qPrintable(notInstalled(style)));
-
+    // Every tab of the settings window, a row of each list selected and the others not.
+    void settingsWindowReads_data() { addLooks(); }
+    void settingsWindowReads() {
+        bool here = false;
+        useLook(here);
+        if (!here)
+            return;
         PagerFixture f;
         RecordingLoginItem login;
         FakeAddressBook book;
         TestFiles::write(f.store.settingsPath(), R"({"Contacts": [
             {"Name": "Ann Lee", "Email": "ann.lee@example.org", "Info": {"title": "Head of Design"}},
-            {"Name": "Bo Park", "Email": ""}],
-            "Groups": [{"Name": "Support", "Members": ["ann.lee@example.org"]},
+            {"Name": "Bo Park", "Email": "not an address"},
+            {"Name": "Cy Diaz", "Email": "cy@example.org"}],
+            "Groups": [{"Name": "Support", "Members": ["ann.lee@example.org", "cy@example.org"]},
                        {"Name": "Nobody yet", "Members": []}]})");
-        SettingsWindowController window(f.settings, login, f.desktop, book, QString());
-        const QList<QPair<SettingsView::Tab, const char *>> lists{
-            {SettingsView::Tab::People, "peopleList"},
-            {SettingsView::Tab::Groups, "groupList"},
-            {SettingsView::Tab::Messages, "actions"}};
-        for (const auto &[tab, name] : lists) {
-            window.show(tab);
-            QVERIFY(QTest::qWaitForWindowExposed(window.view()));
-            auto *view = window.view()->findChild<QAbstractItemView *>(QString::fromLatin1(name));
-            QVERIFY2(view, name);
-            QVERIFY(view->model()->rowCount() > 0);
-            for (int row = 0; row < view->model()->rowCount(); ++row) {
-                const QModelIndex index = view->model()->index(row, 0);
-                if (!view->viewport()->rect().contains(view->visualRect(index)))
-                    continue; // scrolled out of sight
-                QVERIFY2(rowShowsText(view, index),
-                         qPrintable(QStringLiteral("%1, row %2 (%3): no text drawn")
-                                        .arg(QString::fromLatin1(name))
-                                        .arg(row)
-                                        .arg(index.data().toString())));
-                // A row with a second line shows it apart from the first.
-                if (!index.data(TwoLineRowDelegate::DetailRole).toString().isEmpty()) {
-                    QVERIFY2(textBands(view, index) >= 2,
-                             qPrintable(QStringLiteral("%1, row %2 (%3): its two lines overlap")
-                                            .arg(QString::fromLatin1(name))
-                                            .arg(row)
-                                            .arg(index.data().toString())));
-                }
-            }
+        SettingsWindowController window(f.settings, login, f.desktop, book,
+                                        QStringLiteral("https://hailstand.example"));
+        // The offer to add the shortcut to GNOME's, as the General tab makes it there.
+        FakeHotkeyBackend gnome;
+        gnome.setWritesDesktopSettings(true);
+        GlobalHotkey hotkey(gnome);
+        DesktopShortcutOffer offer(hotkey, f.defaults);
+        window.setShortcutOffer(&offer);
+        window.show(SettingsView::Tab::General);
+        QVERIFY(QTest::qWaitForWindowExposed(window.view()));
+        f.settings.setMyName(QStringLiteral("Dana")); // an edit: the undo bar shows
+        QWidget *view = window.view();
+        const auto list = [view](const char *name) {
+            return view->findChild<QAbstractItemView *>(QString::fromLatin1(name));
+        };
+
+        // What one view of the window shows, with the rows of its lists.
+        const auto scene = [view](QList<QAbstractItemView *> lists) {
+            return settled([view, lists] {
+                QStringList problems;
+                const QImage image = DrawnText::grab(view);
+                QList<Line> lines = DrawnText::ofWidgets(view, image);
+                for (QAbstractItemView *rows : lists)
+                    lines += settingsRows(rows, image, problems);
+                return problems + DrawnText::failing(lines);
+            });
+        };
+
+        QStringList problems;
+        // The permission line in both its colours.
+        for (const bool allowed : {true, false}) {
+            f.desktop.trusted = allowed;
+            f.settings.refreshKeyboardAllowed();
+            problems += scene({});
         }
+        window.show(SettingsView::Tab::People);
+        QVERIFY(list("peopleList"));
+        select(list("peopleList"), rowNamed(list("peopleList"), "Bo Park")); // its warning shows
+        problems += scene({list("peopleList")});
+
+        window.show(SettingsView::Tab::Groups);
+        QVERIFY(list("groupList") && list("members"));
+        select(list("groupList"), rowNamed(list("groupList"), "Support"));
+        problems += scene({list("groupList")});
+        select(list("members"), list("members")->model()->index(0, 0));
+        problems += scene({list("members")});
+
+        // The options' rows are widgets of their own, which the widgets' texts take in.
+        window.show(SettingsView::Tab::Messages);
+        QVERIFY(list("actions") && list("actions")->model()->rowCount() > 0);
+        select(list("actions"), list("actions")->model()->index(0, 0));
+        problems += scene({});
+        report(problems);
     }
 
-    // The warnings and the permission line, coloured to stand out, read at 4.5:1 at least on
-    // the window of the style, light or dark.
-    void colouredTextReads_data() { addStyles(); }
+    // The contacts sheet while it loads, and with its people, some ticked, one selected.
+    void contactsPickerReads_data() { addLooks(); }
+    void contactsPickerReads() {
+        bool here = false;
+        useLook(here);
+        if (!here)
+            return;
+        FakeAddressBook book;
+        book.answerAtOnce = false;
+        ContactsPicker picker(QStringLiteral("Add people from Contacts"), {});
+        picker.load(book);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const auto scene = [&picker](QAbstractItemView *rows) {
+            return settled([&picker, rows] {
+                QStringList problems;
+                const QImage image = DrawnText::grab(&picker);
+                QList<Line> lines = DrawnText::ofWidgets(&picker, image);
+                if (rows)
+                    lines += settingsRows(rows, image, problems);
+                return problems + DrawnText::failing(lines);
+            });
+        };
+        QStringList problems = scene(nullptr);
+
+        book.result.cards = {
+            {"Zoe", "Park", {"zoe@corp.org"}, "Designer", ""},
+            {"", "", {"nameless@corp.org"}, "", ""},
+            {"Al", "Bert", {"al@other.net"}, "", "Sales"},
+        };
+        book.finish();
+        auto *rows = picker.findChild<QListView *>(QStringLiteral("pickerList"));
+        QTRY_VERIFY(rows->isVisible());
+        QCOMPARE(rows->model()->rowCount(), 3);
+        rows->model()->setData(rows->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+        select(rows, rows->model()->index(0, 0));
+        problems += scene(rows);
+        report(problems);
+    }
+
+    // The pager's people with a row highlighted, the options for one of them, and a search
+    // that finds no one; over a white desktop, where its translucent panel is lightest.
+    void pagerReads_data() { addLooks(); }
+    void pagerReads() {
+        bool here = false;
+        useLook(here);
+        if (!here)
+            return;
+        PagerFixture f;
+        AppConfig config = PagerFixture::people(6);
+        config.contacts[0].info = InfoMap{{"title", "Head of Design"}};
+        ContactGroup team;
+        team.name = QStringLiteral("design team");
+        team.members = {"p1@example.org", "p2@example.org"};
+        config.groups = {team};
+        config.defaultActions = {PagerAction::make("Call now", "call"),
+                                 PagerAction::make("Hurry", "urgent", "Please call me")};
+        f.use(config);
+        PagerView view(f.model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *list = view.findChild<QListView *>(QStringLiteral("pagerList"));
+        const auto rowLines = [list](const QImage &image) {
+            QList<Line> lines;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                const QRect rect = list->visualRect(index);
+                if (!list->viewport()->rect().contains(rect))
+                    continue;
+                const bool person = index.data(PagerRowsModel::IsPersonRowRole).toBool();
+                const bool numbered = person || index.data(PagerRowsModel::NumberedRole).toBool();
+                lines += DrawnText::ofRow(
+                    list, index, PagerRowDelegate::textRect(rect, person, numbered), image);
+                // Initials and numbers inside their discs: the square within each circle.
+                const auto inside = [](const QRect &circle) {
+                    const int inset = qRound(circle.width() * (1 - M_SQRT1_2) / 2);
+                    return circle.adjusted(inset, inset, -inset, -inset);
+                };
+                // The initials' line, above the number disc on the avatar's corner.
+                if (person)
+                    lines += DrawnText::ofRow(
+                        list, index, PagerRowDelegate::avatarRect(rect).adjusted(5, 10, -5, -11),
+                        image);
+                if (numbered && !PagerRowDelegate::badge(row).isEmpty())
+                    lines += DrawnText::ofRow(
+                        list, index, inside(PagerRowDelegate::badgeRect(rect, person)), image);
+            }
+            return lines;
+        };
+
+        const auto scene = [&view, &rowLines] {
+            return settled([&view, &rowLines] {
+                const QImage image = DrawnText::grab(&view);
+                return DrawnText::failing(DrawnText::ofWidgets(&view, image) + rowLines(image));
+            });
+        };
+        f.model.setSelected(1);
+        QStringList problems = scene();
+
+        f.model.setStage(Stage::actions(f.model.entries().first()));
+        f.model.setSelected(0);
+        QCOMPARE(list->model()->index(0, 0).data(PagerRowsModel::IsPersonRowRole).toBool(), false);
+        problems += scene();
+
+        f.model.back();
+        f.model.setQuery(QStringLiteral("nobody by this name"));
+        problems += scene();
+        report(problems);
+    }
+
+    // The warnings and the permission line, coloured to stand out, are given colours that read
+    // at 4.5:1 at least on the window of the look, light or dark.
+    void colouredTextReads_data() { addLooks(); }
     void colouredTextReads() {
-        QFETCH(QString, style);
-        if (!use(style))
-            QSKIP(qPrintable(notInstalled(style)));
+        bool here = false;
+        useLook(here);
+        if (!here)
+            return;
         PagerFixture f;
         RecordingLoginItem login;
         FakeAddressBook book;

@@ -45,3 +45,10 @@ HotkeyResult GlobalHotkey::registerShortcut(const QString &shortcut) {
     m_lastFailure = result.failure();
     return result;
 }
+
+void GlobalHotkey::unregisterShortcut() {
+    m_backend.ungrab();
+    m_registered = false;
+    m_lastFailure.reset();
+    m_boundDescription.clear();
+}

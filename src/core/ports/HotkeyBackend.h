@@ -22,6 +22,10 @@ public:
     // True where the desktop, not the program, decides the final key (the user confirms or
     // changes it in the desktop's own dialog).
     virtual bool desktopDecidesKey() const { return false; }
+    // True where a grab is an entry in the desktop's own settings (one of its keyboard
+    // shortcuts, which the user sees and keeps after the program quits): the user agrees to it
+    // first.
+    virtual bool writesDesktopSettings() const { return false; }
 
 Q_SIGNALS:
     // The combination was pressed (auto-repeat excluded), delivered on the main thread.

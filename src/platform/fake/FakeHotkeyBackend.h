@@ -14,6 +14,7 @@ public:
     HotkeyResult grab(quint32 keyCode, quint32 modifiers) override;
     void ungrab() override;
     bool desktopDecidesKey() const override { return m_desktopDecides; }
+    bool writesDesktopSettings() const override { return m_writesSettings; }
 
     // What is grabbed now, if anything.
     std::optional<KeyCombination> grabbed() const { return m_grabbed; }
@@ -26,6 +27,8 @@ public:
     // Every grab from now on fails for this reason (nothing: grabs succeed again).
     void setRefusal(std::optional<HotkeyFailure> reason) { m_refusal = reason; }
     void setDesktopDecidesKey(bool decides) { m_desktopDecides = decides; }
+    // Grabs are entries in the desktop's settings, as GNOME's custom shortcuts are.
+    void setWritesDesktopSettings(bool writes) { m_writesSettings = writes; }
 
     // The user presses a combination; only the grabbed one is reported.
     void press(const KeyCombination &combination);
@@ -40,5 +43,6 @@ private:
     QList<KeyCombination> m_taken;
     std::optional<HotkeyFailure> m_refusal;
     bool m_desktopDecides = false;
+    bool m_writesSettings = false;
     int m_ungrabs = 0;
 };

@@ -11,7 +11,7 @@
 // the program's toggle command when the keys are pressed, and the running program opens or
 // closes its pager. The entry is the program's own (a path of its own in the list of custom
 // shortcuts); no other entry is ever changed. It stays when the program quits, so the keys
-// also start the program.
+// also start the program. It is written only once the user has agreed (DesktopShortcutOffer).
 class GnomeCustomShortcut final : public HotkeyBackend {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
     HotkeyResult grab(quint32 keyCode, quint32 modifiers) override;
     // Removes the program's entry, and only it.
     void ungrab() override;
+    bool writesDesktopSettings() const override { return true; }
 
 private:
     QString m_program;

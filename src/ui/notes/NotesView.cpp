@@ -2,6 +2,7 @@
 
 #include "core/notes/NotesStore.h"
 #include "ui/PlatformWords.h"
+#include "ui/ReadablePalette.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@ NotesView::NotesView(NotesStore &store, QString key, const QString &title, const
     , m_store(store)
     , m_key(std::move(key)) {
     setMinimumSize(380, 360);
+    ReadablePalette::keep(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);

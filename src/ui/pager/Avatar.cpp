@@ -1,18 +1,16 @@
 #include "ui/pager/Avatar.h"
 
+#include "ui/Contrast.h"
+
 #include <QPainter>
 #include <QRectF>
 
 namespace Avatar {
 
-Colour colourFor(const QString &seed) {
-    quint16 h = 0;
-    for (const char32_t scalar : seed.toUcs4())
-        h = quint16(h * 31u + scalar);
-    return Colour(h % 8);
-}
+namespace {
 
-QColor rgb(Colour colour) {
+// The hues of the initials circles.
+QColor hue(Colour colour) {
     switch (colour) {
     case Colour::Blue:
         return QColor(0x00, 0x7A, 0xFF);
@@ -32,6 +30,20 @@ QColor rgb(Colour colour) {
         return QColor(0xFF, 0x2D, 0x55);
     }
     return QColor(0x00, 0x7A, 0xFF);
+}
+
+} // namespace
+
+Colour colourFor(const QString &seed) {
+    quint16 h = 0;
+    for (const char32_t scalar : seed.toUcs4())
+        h = quint16(h * 31u + scalar);
+    return Colour(h % 8);
+}
+
+QColor rgb(Colour colour) {
+    // Each hue deep enough for the white initials to read on it.
+    return Contrast::readable(hue(colour), Qt::white, 5.0);
 }
 
 void paint(QPainter &painter, const QRectF &circle, const QString &text, const QString &seed) {

@@ -105,6 +105,35 @@ QString PagerRowDelegate::buttonHelp(Button button) {
     return {};
 }
 
+QRect PagerRowDelegate::avatarRect(const QRect &row, Qt::LayoutDirection direction) {
+    return placed(direction, row,
+                  QRect(row.left() + kPadX, row.center().y() - kAvatar / 2 + 1, kAvatar, kAvatar));
+}
+
+QRect PagerRowDelegate::badgeRect(const QRect &row, bool person, Qt::LayoutDirection direction) {
+    if (person) {
+        const QRect avatar = avatarRect(row);
+        return placed(direction, row,
+                      QRect(avatar.right() + 1 - 15 + 4, avatar.bottom() + 1 - 15 + 4, 15, 15));
+    }
+    return placed(direction, row,
+                  QRect(row.left() + kPadX, row.center().y() - kChoiceBadge / 2 + 1, kChoiceBadge,
+                        kChoiceBadge));
+}
+
+QRect PagerRowDelegate::textRect(const QRect &row, bool person, bool numbered,
+                                 Qt::LayoutDirection direction) {
+    int left = row.left() + kPadX;
+    int right = row.right() - kPadX;
+    if (person) {
+        left = avatarRect(row).right() + 1 + kSpacing;
+        right = buttonRect(row, Button::Call).left() - kSpacing;
+    } else if (numbered) {
+        left += kChoiceBadge + kSpacing;
+    }
+    return placed(direction, row, QRect(left, row.top(), right - left, row.height()));
+}
+
 QSize PagerRowDelegate::sizeHint(const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
     const bool person = index.data(PagerRowsModel::IsPersonRowRole).toBool();
@@ -121,7 +150,7 @@ void PagerRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool selected = index.row() == m_selectedRow();
     if (selected) {
         p.setPen(Qt::NoPen);
-        p.setBrush(accentColour());
+        p.setBrush(PagerStyle::selection());
         p.drawRoundedRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
     if (index.data(PagerRowsModel::IsPersonRowRole).toBool())
@@ -135,16 +164,13 @@ void PagerRowDelegate::paintPerson(QPainter &p, const QStyleOptionViewItem &opti
                                    const QModelIndex &index, bool selected) const {
     const QRect &r = option.rect;
     const Qt::LayoutDirection dir = option.direction;
-    const QRect avatarLtr(r.left() + kPadX, r.center().y() - kAvatar / 2 + 1, kAvatar, kAvatar);
-    const QRect avatar = placed(dir, r, avatarLtr);
-    Avatar::paint(p, avatar, index.data(PagerRowsModel::InitialsRole).toString(),
+    Avatar::paint(p, avatarRect(r, dir), index.data(PagerRowsModel::InitialsRole).toString(),
                   Avatar::Colour(index.data(PagerRowsModel::ColourRole).toInt()));
     const QString number = badge(index.row());
     if (!number.isEmpty()) {
-        const QRectF circle = placed(
-            dir, r, QRect(avatarLtr.right() + 1 - 15 + 4, avatarLtr.bottom() + 1 - 15 + 4, 15, 15));
+        const QRectF circle = badgeRect(r, true, dir);
         p.setPen(Qt::NoPen);
-        p.setBrush(accentColour());
+        p.setBrush(PagerStyle::selection());
         p.drawEllipse(circle);
         QFont font = p.font();
         font.setPixelSize(9);
@@ -154,10 +180,7 @@ void PagerRowDelegate::paintPerson(QPainter &p, const QStyleOptionViewItem &opti
         p.drawText(circle, Qt::AlignCenter, number);
     }
 
-    const int textLeft = avatarLtr.right() + 1 + kSpacing;
-    const int textRight = buttonRect(r, Button::Call).left() - kSpacing;
-    drawTwoLines(p, placed(dir, r, QRect(textLeft, r.top(), textRight - textLeft, r.height())),
-                 index.data(PagerRowsModel::TitleRole).toString(),
+    drawTwoLines(p, textRect(r, true, false, dir), index.data(PagerRowsModel::TitleRole).toString(),
                  index.data(PagerRowsModel::DetailRole).toString(), selected, dir);
 
     const QColor ink = selected ? QColor(Qt::white) : PagerStyle::primaryText();
@@ -180,17 +203,15 @@ void PagerRowDelegate::paintChoice(QPainter &p, const QStyleOptionViewItem &opti
                                    const QModelIndex &index, bool selected) const {
     const QRect &r = option.rect;
     const Qt::LayoutDirection dir = option.direction;
-    int textLeft = r.left() + kPadX;
     const QString number = badge(index.row());
-    if (index.data(PagerRowsModel::NumberedRole).toBool() && !number.isEmpty()) {
-        const QRectF circle = placed(
-            dir, r,
-            QRect(textLeft, r.center().y() - kChoiceBadge / 2 + 1, kChoiceBadge, kChoiceBadge));
+    const bool numbered = index.data(PagerRowsModel::NumberedRole).toBool() && !number.isEmpty();
+    if (numbered) {
+        const QRectF circle = badgeRect(r, false, dir);
         QColor fill;
         if (index.data(PagerRowsModel::DangerRole).toBool())
             fill = PagerStyle::dangerRed();
         else if (selected)
-            fill = QColor(255, 255, 255, int(0.3 * 255));
+            fill = QColor(0, 0, 0, int(0.25 * 255)); // darker than the highlight: white reads
         else
             fill = QColor(142, 142, 147, int(0.5 * 255));
         p.setPen(Qt::NoPen);
@@ -202,10 +223,8 @@ void PagerRowDelegate::paintChoice(QPainter &p, const QStyleOptionViewItem &opti
         p.setFont(font);
         p.setPen(Qt::white);
         p.drawText(circle, Qt::AlignCenter, number);
-        textLeft += kChoiceBadge + kSpacing;
     }
-    drawTwoLines(p,
-                 placed(dir, r, QRect(textLeft, r.top(), r.right() - kPadX - textLeft, r.height())),
+    drawTwoLines(p, textRect(r, false, numbered, dir),
                  index.data(PagerRowsModel::TitleRole).toString(),
                  index.data(PagerRowsModel::DetailRole).toString(), selected, dir);
 }

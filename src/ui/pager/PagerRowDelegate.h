@@ -30,6 +30,15 @@ public:
     // Where a person row's round button sits; right-to-left rows are mirrored.
     static QRect buttonRect(const QRect &row, Button button,
                             Qt::LayoutDirection direction = Qt::LeftToRight);
+    // Where a person row's avatar sits.
+    static QRect avatarRect(const QRect &row, Qt::LayoutDirection direction = Qt::LeftToRight);
+    // Where a row's number badge sits: on the corner of a person's avatar, or before the text
+    // of a numbered choice.
+    static QRect badgeRect(const QRect &row, bool person,
+                           Qt::LayoutDirection direction = Qt::LeftToRight);
+    // Where a row's lines of text go: between avatar and buttons, or after the badge.
+    static QRect textRect(const QRect &row, bool person, bool numbered,
+                          Qt::LayoutDirection direction = Qt::LeftToRight);
     static QString buttonHelp(Button button);
 
 Q_SIGNALS:

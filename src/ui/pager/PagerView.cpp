@@ -81,9 +81,15 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
     m_field->setObjectName(QStringLiteral("pagerField"));
     m_field->setFont(PagerStyle::body());
     m_field->setAccessibleName(QCoreApplication::translate("PagerView", "Pager"));
+    // The text colours are set on the field itself, not in its style sheet: there, a text colour
+    // would give the placeholder its own at half strength, and the panel's palette is not taken.
+    QPalette fieldColours = m_field->palette();
+    fieldColours.setColor(QPalette::Text, PagerStyle::primaryText());
+    fieldColours.setColor(QPalette::PlaceholderText, PagerStyle::secondaryText());
+    m_field->setPalette(fieldColours);
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid rgba(255,255,255,60); border-radius: 6px;"
-                       " padding: 4px 6px; background: rgba(255,255,255,20); color: #f2f2f7; }"));
+                       " padding: 4px 6px; background: rgba(255,255,255,20); }"));
     layout->addWidget(m_field);
 
     // Content.
@@ -140,7 +146,7 @@ PagerView::PagerView(PagerModel &model, QWidget *parent)
             "QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
             " padding: 5px 14px; }"
             "QPushButton:hover { background: %2; }")
-            .arg(accentColour().name(), accentColour().lighter(115).name()));
+            .arg(PagerStyle::selection().name(), PagerStyle::selection().darker(115).name()));
     m_addPeople->setFocusPolicy(Qt::TabFocus);
     emptyLayout->addWidget(m_emptyText);
     emptyLayout->addWidget(m_addPeople, 0, Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 
 #include "core/contacts/ContactsPickerModel.h"
 #include "ui/PlatformWords.h"
+#include "ui/ReadablePalette.h"
 #include "ui/settings/PickerRowsModel.h"
 #include "ui/settings/TwoLineRowDelegate.h"
 
@@ -52,6 +53,7 @@ ContactsPicker::ContactsPicker(const QString &headline, const QList<Contact> &co
     : QDialog(parent)
     , m_model(new ContactsPickerModel(configured, QLocale(), this)) {
     setObjectName(QStringLiteral("contactsPicker"));
+    ReadablePalette::keep(this); // a window of its own, which takes no colours from its parent
     setWindowTitle(headline);
     setWindowModality(Qt::WindowModal);
     setFixedSize(width, height);

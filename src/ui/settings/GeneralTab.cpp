@@ -1,12 +1,13 @@
 #include "ui/settings/GeneralTab.h"
 
+#include "core/hotkey/DesktopShortcutOffer.h"
 #include "core/hotkey/Shortcut.h"
 #include "core/ports/LoginItem.h"
 #include "core/settings/SettingsModel.h"
-#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
 #include "ui/LongTextField.h"
 #include "ui/PlatformWords.h"
+#include "ui/ReadablePalette.h"
 #include "ui/settings/MeetingStepper.h"
 
 #include <QCheckBox>
@@ -68,8 +69,20 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     auto *firstForm = new QFormLayout(first);
     m_shortcut = new QComboBox;
     m_shortcut->setObjectName(QStringLiteral("shortcut"));
+    // Where the shortcut can only be one of the desktop's own (GNOME without a shortcut
+    // portal): the button that adds it there or takes it away, beside the keys, and what that
+    // means below them.
+    m_offerButton = new QPushButton;
+    m_offerButton->setObjectName(QStringLiteral("shortcutOfferButton"));
+    m_offerButton->hide();
+    auto *shortcutRow = new QWidget;
+    auto *shortcutLayout = new QHBoxLayout(shortcutRow);
+    shortcutLayout->setContentsMargins(0, 0, 0, 0);
+    shortcutLayout->addWidget(m_shortcut);
+    shortcutLayout->addWidget(m_offerButton);
+    shortcutLayout->addStretch();
     firstForm->addRow(QCoreApplication::translate("GeneralTab", "Shortcut to open the pager"),
-                      m_shortcut);
+                      shortcutRow);
     m_shortcutNote = new QLabel;
     m_shortcutNote->setObjectName(QStringLiteral("shortcutNote"));
     m_shortcutNote->setTextFormat(Qt::PlainText);
@@ -77,6 +90,20 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     m_shortcutNote->setForegroundRole(QPalette::PlaceholderText);
     m_shortcutNote->hide();
     firstForm->addRow(QString(), m_shortcutNote);
+    m_offerText = new QLabel;
+    m_offerText->setObjectName(QStringLiteral("shortcutOffer"));
+    m_offerText->setTextFormat(Qt::PlainText);
+    m_offerText->setWordWrap(true);
+    m_offerText->hide();
+    firstForm->addRow(QString(), m_offerText);
+    connect(m_offerButton, &QPushButton::clicked, this, [this] {
+        if (!m_offer)
+            return;
+        if (m_offer->state() == DesktopShortcutOffer::State::Added)
+            m_offer->remove();
+        else
+            m_offer->add();
+    });
     m_name = new LongTextField;
     m_name->setObjectName(QStringLiteral("myName"));
     firstForm->addRow(
@@ -130,9 +157,10 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
     if (!website.isEmpty() && site.isValid() && !site.host().isEmpty()) {
         auto *third = new QGroupBox;
         auto *thirdLayout = new QHBoxLayout(third);
-        auto *link =
-            new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(site.host().toHtmlEscaped()));
-        link->setObjectName(QStringLiteral("website"));
+        m_website = new QLabel;
+        m_website->setObjectName(QStringLiteral("website"));
+        m_websiteHost = site.host();
+        auto *link = m_website;
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(link, &QLabel::linkActivated, this, &GeneralTab::websiteRequested);
         thirdLayout->addWidget(link);
@@ -167,6 +195,24 @@ GeneralTab::GeneralTab(SettingsModel &model, LoginItem &loginItem, const QString
 
     setQuietly(m_login, m_loginItem.isEnabled());
     refresh();
+    showWebsite();
+}
+
+void GeneralTab::changeEvent(QEvent *event) {
+    // Colours of its own follow the desktop's between light and dark.
+    if (event->type() == QEvent::PaletteChange) {
+        showPermission();
+        showWebsite();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GeneralTab::showWebsite() {
+    // A link in a label takes the application's colour, not the window's readable one.
+    if (m_website)
+        m_website->setText(
+            QStringLiteral("<a href=\"#\" style=\"color: %1\">%2</a>")
+                .arg(palette().color(QPalette::Link).name(), m_websiteHost.toHtmlEscaped()));
 }
 
 void GeneralTab::refresh() {
@@ -187,6 +233,37 @@ void GeneralTab::setShortcutNote(const QString &note) {
     m_shortcutNote->setVisible(!note.isEmpty());
 }
 
+void GeneralTab::setShortcutOffer(DesktopShortcutOffer *offer) {
+    if (m_offer)
+        disconnect(m_offer, nullptr, this, nullptr);
+    m_offer = offer;
+    if (m_offer)
+        connect(m_offer, &DesktopShortcutOffer::stateChanged, this, &GeneralTab::showOffer);
+    showOffer();
+}
+
+void GeneralTab::showOffer() {
+    const DesktopShortcutOffer::State state =
+        m_offer ? m_offer->state() : DesktopShortcutOffer::State::NotNeeded;
+    m_offerText->setVisible(state != DesktopShortcutOffer::State::NotNeeded);
+    m_offerButton->setVisible(state != DesktopShortcutOffer::State::NotNeeded);
+    if (state == DesktopShortcutOffer::State::Added) {
+        m_offerText->setText(QCoreApplication::translate(
+            "GeneralTab", "The shortcut is one of GNOME\u2019s keyboard shortcuts, named "
+                          "\u201CHailstand\u201D, and follows the keys chosen here."));
+        m_offerButton->setText(QCoreApplication::translate("GeneralTab", "Remove from GNOME"));
+        m_offerButton->setAccessibleName(QCoreApplication::translate(
+            "GeneralTab", "Remove from GNOME\u2019s keyboard shortcuts"));
+    } else {
+        m_offerText->setText(QCoreApplication::translate(
+            "GeneralTab", "GNOME runs this shortcut only as one of its own keyboard shortcuts: "
+                          "until it is added there, the keys do nothing."));
+        m_offerButton->setText(QCoreApplication::translate("GeneralTab", "Add to GNOME"));
+        m_offerButton->setAccessibleName(
+            QCoreApplication::translate("GeneralTab", "Add to GNOME\u2019s keyboard shortcuts"));
+    }
+}
+
 void GeneralTab::showShortcut() {
     const QSignalBlocker blocker(m_shortcut);
     const QString current = m_model.cfg().hotkey;
@@ -200,8 +277,7 @@ void GeneralTab::showShortcut() {
 
 void GeneralTab::showPermission() {
     const bool allowed = m_model.keyboardAllowed();
-    const QColor colour =
-        Contrast::readable(allowed ? kGreen : kOrange, palette().color(QPalette::Window));
+    const QColor colour = ReadablePalette::textColour(palette(), allowed ? kGreen : kOrange);
     m_permissionIcon->setPixmap(
         Glyphs::icon(allowed ? Glyphs::Symbol::CheckCircle : Glyphs::Symbol::WarningTriangle,
                      colour, 16)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class LongTextField;
+class DesktopShortcutOffer;
 class LoginItem;
 class MeetingStepper;
 class QCheckBox;
@@ -26,12 +28,20 @@ public:
     void refresh();
     // A line under the shortcut, for what the desktop does with it; hidden while empty.
     void setShortcutNote(const QString &note);
+    // The offer to add the shortcut to the desktop's keyboard shortcuts: shown where it is
+    // needed, with the button that takes it (or takes it back). None: nothing is shown.
+    void setShortcutOffer(DesktopShortcutOffer *offer);
 
 Q_SIGNALS:
     void websiteRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showShortcut();
+    void showWebsite();
+    void showOffer();
     void showPermission();
     void setLaunchAtLogin(bool on);
 
@@ -39,6 +49,9 @@ private:
     LoginItem &m_loginItem;
     QComboBox *m_shortcut = nullptr;
     QLabel *m_shortcutNote = nullptr;
+    QLabel *m_offerText = nullptr;
+    QPushButton *m_offerButton = nullptr;
+    QPointer<DesktopShortcutOffer> m_offer;
     LongTextField *m_name = nullptr;
     QCheckBox *m_login = nullptr;
     QCheckBox *m_autoSend = nullptr;
@@ -48,4 +61,6 @@ private:
     QPushButton *m_checkAgain = nullptr;
     QComboBox *m_linkScheme = nullptr;
     MeetingStepper *m_meeting = nullptr;
+    QLabel *m_website = nullptr; // none where the product has no web page
+    QString m_websiteHost;
 };

@@ -106,6 +106,13 @@ GroupsTab::GroupsTab(SettingsModel &model, QWidget *parent)
     m_remove = new QToolButton;
     m_remove->setObjectName(QStringLiteral("removeGroup"));
     m_remove->setText(QStringLiteral("\u2212"));
+    // The signs larger and bold: a stroke a pixel thin, drawn across two, comes out grey.
+    for (QToolButton *button : {add, m_remove}) {
+        QFont sign = button->font();
+        sign.setBold(true);
+        sign.setPointSizeF(sign.pointSizeF() * 1.4);
+        button->setFont(sign);
+    }
     m_remove->setAccessibleName(QCoreApplication::translate("GroupsTab", "Remove group"));
     buttons->addWidget(add);
     buttons->addWidget(m_remove);

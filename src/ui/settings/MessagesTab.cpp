@@ -88,6 +88,12 @@ public:
             QCoreApplication::translate("MessagesTab", "Message text of %1").arg(row));
     }
 
+    // On a selected row the selection is behind the row's texts; the fields keep their own
+    // background.
+    void setSelected(bool selected) {
+        m_kind->setForegroundRole(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+    }
+
     void show(const PagerAction &action) {
         const QSignalBlocker b1(m_enabled), b2(m_label), b3(m_text);
         m_enabled->setChecked(action.isEnabled());
@@ -172,10 +178,19 @@ MessagesTab::MessagesTab(SettingsModel &model, QWidget *parent)
     // A drop moves the list's own rows first; the options follow once it has finished.
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this,
             [this] { QTimer::singleShot(0, this, &MessagesTab::listReordered); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MessagesTab::showSelection);
     connect(&m_model, &SettingsModel::cfgChanged, this, &MessagesTab::refresh);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { showFocusedRow(now); });
     refresh();
+}
+
+void MessagesTab::showSelection() {
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        static_cast<ActionRow *>(m_list->itemWidget(item))->setSelected(item->isSelected());
+    }
 }
 
 QString MessagesTab::kindName(const QString &type) {
@@ -243,6 +258,7 @@ void MessagesTab::rebuildRows() {
         m_shownIds.append(action.id);
     }
     orderTabs();
+    showSelection();
 }
 
 void MessagesTab::orderTabs() {

@@ -37,6 +37,8 @@ private:
     // Puts the keyboard in the label of the option just added at the end.
     void editLastRow();
     void rebuildRows();
+    // Tells each row whether it is selected now.
+    void showSelection();
     void listReordered();
     // Tab goes through the list, then its rows' fields in their order, then the buttons
     // below: the rows are made after the buttons, which would come first otherwise.

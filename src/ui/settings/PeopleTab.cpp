@@ -78,6 +78,13 @@ PeopleTab::PeopleTab(SettingsModel &model, AddressBook &addressBook, QWidget *pa
     m_remove = new QToolButton;
     m_remove->setObjectName(QStringLiteral("removePerson"));
     m_remove->setText(QStringLiteral("\u2212"));
+    // The signs larger and bold: a stroke a pixel thin, drawn across two, comes out grey.
+    for (QToolButton *button : {add, m_remove}) {
+        QFont sign = button->font();
+        sign.setBold(true);
+        sign.setPointSizeF(sign.pointSizeF() * 1.4);
+        button->setFont(sign);
+    }
     m_remove->setToolTip(QCoreApplication::translate("PeopleTab", "Remove"));
     m_remove->setAccessibleName(QCoreApplication::translate("PeopleTab", "Remove"));
     // Alt+I opens the menu, and a letter picks its item, as everywhere on the desktop.

@@ -1,8 +1,8 @@
 #include "ui/settings/PersonEditor.h"
 
 #include "core/settings/SettingsModel.h"
-#include "ui/Contrast.h"
 #include "ui/LongTextField.h"
+#include "ui/ReadablePalette.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -50,10 +50,7 @@ PersonEditor::PersonEditor(SettingsModel &model, QWidget *parent)
     QFont caption = m_warning->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     m_warning->setFont(caption);
-    QPalette orange = m_warning->palette();
-    orange.setColor(QPalette::WindowText,
-                    Contrast::readable(QColor(0xE6, 0x7E, 0x00), orange.color(QPalette::Window)));
-    m_warning->setPalette(orange);
+    ReadablePalette::tint(m_warning, QColor(0xE6, 0x7E, 0x00));
     form->addRow(m_warning);
     m_title = field("personTitle", QCoreApplication::translate("PersonEditor", "Job title"));
     form->addRow(QCoreApplication::translate("PersonEditor", "Job title"), m_title);

@@ -1,8 +1,8 @@
 #include "ui/settings/SettingsView.h"
 
 #include "core/settings/SettingsModel.h"
-#include "ui/Contrast.h"
 #include "ui/Glyphs.h"
+#include "ui/ReadablePalette.h"
 #include "ui/settings/GeneralTab.h"
 #include "ui/settings/GroupsTab.h"
 #include "ui/settings/MessagesTab.h"
@@ -34,6 +34,7 @@ QIcon tabIcon(const char *themeName, Glyphs::Symbol symbol, const QColor &colour
 SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBook &addressBook,
                            const QString &website, QWidget *parent)
     : QWidget(parent) {
+    ReadablePalette::keep(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     m_tabs = new QTabWidget;
@@ -55,10 +56,7 @@ SettingsView::SettingsView(SettingsModel &model, LoginItem &loginItem, AddressBo
     saveProblem->setObjectName(QStringLiteral("saveProblem"));
     saveProblem->setTextFormat(Qt::PlainText);
     saveProblem->setWordWrap(true);
-    QPalette warning = saveProblem->palette();
-    warning.setColor(QPalette::WindowText,
-                     Contrast::readable(QColor(0xc2, 0x6a, 0x00), warning.color(QPalette::Window)));
-    saveProblem->setPalette(warning);
+    ReadablePalette::tint(saveProblem, QColor(0xc2, 0x6a, 0x00));
     const auto showSaveProblem = [saveProblem](const QString &problem) {
         saveProblem->setText(
             QCoreApplication::translate("SettingsView", "Not saved: %1").arg(problem));

@@ -39,6 +39,7 @@ void SettingsWindowController::create() {
     }
     m_view->general()->setFocus();
     m_view->general()->setShortcutNote(m_shortcutNote);
+    m_view->general()->setShortcutOffer(m_shortcutOffer);
     connect(m_view, &SettingsView::websiteRequested, this,
             &SettingsWindowController::websiteRequested);
     m_view->installEventFilter(this);
@@ -54,6 +55,12 @@ void SettingsWindowController::setShortcutNote(const QString &note) {
     m_shortcutNote = note;
     if (m_view)
         m_view->general()->setShortcutNote(note);
+}
+
+void SettingsWindowController::setShortcutOffer(DesktopShortcutOffer *offer) {
+    m_shortcutOffer = offer;
+    if (m_view)
+        m_view->general()->setShortcutOffer(offer);
 }
 
 void SettingsWindowController::show() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class AddressBook;
+class DesktopShortcutOffer;
 class Desktop;
 class LoginItem;
 class SettingsModel;
@@ -31,6 +32,9 @@ public:
 
     // A line under the shortcut in the General tab (where the desktop decides the final key).
     void setShortcutNote(const QString &note);
+    // The offer to add the shortcut to the desktop's own keyboard shortcuts, which the General
+    // tab makes where it is needed; it outlives the window.
+    void setShortcutOffer(DesktopShortcutOffer *offer);
 
     // The window, once it has been made.
     SettingsView *view() const { return m_view; }
@@ -53,5 +57,6 @@ private:
     AddressBook &m_addressBook;
     QString m_website;
     QString m_shortcutNote;
+    DesktopShortcutOffer *m_shortcutOffer = nullptr;
     QPointer<SettingsView> m_view;
 };

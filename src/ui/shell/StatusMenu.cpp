@@ -3,7 +3,9 @@
 #include "ui/Glyphs.h"
 #include "ui/PlatformWords.h"
 #include "ui/pager/Avatar.h"
+#include "ui/shell/SymbolicIcon.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
@@ -17,10 +19,11 @@ StatusMenu::StatusMenu(QObject *parent)
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    // The installed monochrome icon, which the desktop recolours to suit its panel; where the
-    // program is not installed, the drawn icon that reads on light and dark panels alike.
-    m_tray->setIcon(
-        QIcon::fromTheme(QStringLiteral("app.hailstand.Hailstand-symbolic"), trayIcon()));
+    // The monochrome icon, which the desktop draws in its panel's colours where it is
+    // installed, and Qt in the desktop's text colour otherwise; drawn afresh when the desktop
+    // changes between light and dark.
+    m_tray->setIcon(SymbolicIcon::icon());
+    qApp->installEventFilter(this);
     m_tray->setToolTip(m_toolTip);
     // A click opens the menu, as the status item does on other desktops.
     connect(m_tray, &QSystemTrayIcon::activated, this,
@@ -32,6 +35,12 @@ StatusMenu::StatusMenu(QObject *parent)
 }
 
 StatusMenu::~StatusMenu() = default;
+
+bool StatusMenu::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && m_tray)
+        m_tray->setIcon(SymbolicIcon::icon());
+    return QObject::eventFilter(watched, event);
+}
 
 QIcon StatusMenu::trayIcon() {
     QIcon icon;

@@ -24,9 +24,12 @@ public:
     void showSending(const QString &groupName, int sent, int total);
     QString toolTip() const { return m_toolTip; }
 
-    // The tray icon: a white glyph on an accent disc, which reads on light and dark panels
-    // alike (Qt cannot tell which the panel is).
+    // The program's icon drawn without the SVG engine: a white glyph on an accent disc, which
+    // reads on light and dark panels alike.
     static QIcon trayIcon();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void openPagerRequested();

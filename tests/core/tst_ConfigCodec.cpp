@@ -1,4 +1,5 @@
 #include "core/config/ConfigCodec.h"
+#include "core/config/JsonLayout.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +81,43 @@ class TestConfigCodec : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Texts that differ only in the whitespace between tokens decode alike and have one
+    // fingerprint; whitespace inside a string, or any other byte, is a difference.
+    void layoutAloneLeavesTheFingerprint_data() {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("same");
+        // {"MyName": "Sam B", "Contacts": [{"Name": "A \"q\" b"}]}, and others like it.
+        const auto json = [](const char *name, const char *person) {
+            return QByteArray("{\"MyName\": \"") + name + "\", \"Contacts\": [{\"Name\": \"" +
+                   person + "\"}]}";
+        };
+        const QByteArray base = json("Sam B", "A \\\"q\\\" b");
+        QTest::newRow("identical") << base << base << true;
+        QTest::newRow("trailing newline") << base << base + "\n" << true;
+        QTest::newRow("indented") << base
+                                  << QByteArray(
+                                         "{\n    \"MyName\":\t\"Sam B\",\r\n    "
+                                         "\"Contacts\": [ {\"Name\": \"A \\\"q\\\" b\"} ]\n}")
+                                  << true;
+        QTest::newRow("space in a string") << base << json("Sam  B", "A \\\"q\\\" b") << false;
+        QTest::newRow("space after an escaped quote")
+            << base << json("Sam B", "A \\\" q\\\" b") << false;
+        QTest::newRow("another value") << base << json("Sam C", "A \\\"q\\\" b") << false;
+        QTest::newRow("keys in another order")
+            << base
+            << QByteArray("{\"Contacts\": [{\"Name\": \"A \\\"q\\\" b\"}], \"MyName\": \"Sam B\"}")
+            << false;
+    }
+    void layoutAloneLeavesTheFingerprint() {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(bool, same);
+        QCOMPARE(JsonLayout::fingerprint(a) == JsonLayout::fingerprint(b), same);
+        if (same)
+            QCOMPARE(ConfigCodec::decode(a)->myName, ConfigCodec::decode(b)->myName);
+    }
+
     void fallbacks_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("field");

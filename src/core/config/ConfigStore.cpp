@@ -194,6 +194,7 @@ FileVersion ConfigStore::lastLoadVersion() const {
 std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
     const PrivateFile file = m_folder.privateFile(kFileName);
     std::optional<AppConfig> previous;
+    std::optional<JsonLayout::Fingerprint> heldLayoutFree;
     {
         std::lock_guard lock(m_mutex);
         const std::optional<FileStamp> now = file.stamp();
@@ -202,11 +203,27 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
             m_lastLoad = observeRead(*now);
             return m_last->config; // the version decoded or written last: not even read
         }
-        if (m_last)
+        if (m_last) {
             previous = m_last->config; // shares the lists: cheap
+            heldLayoutFree = m_last->layoutFree;
+        }
     }
     // Read and decoded without the lock: a save on the writer's thread goes on meanwhile.
     const ReadResult read = file.read();
+    std::optional<JsonLayout::Fingerprint> layoutFree;
+    if (read.isRead())
+        layoutFree = JsonLayout::fingerprint(read.bytes);
+    if (layoutFree && heldLayoutFree == layoutFree) {
+        // Only the layout changed (a trailing newline, another indentation): the records held
+        // are the file's, with no decode at all — unless a save replaced them meanwhile.
+        std::lock_guard lock(m_mutex);
+        if (m_last && m_last->layoutFree == layoutFree) {
+            m_readFailure.clear();
+            m_lastLoad = observe(read);
+            m_last->stamp = read.stamp;
+            return m_last->config;
+        }
+    }
     // Whatever the edit, most people are as they were: their texts are shared with the records
     // held, not made again.
     std::optional<AppConfig> config;
@@ -222,15 +239,16 @@ std::optional<AppConfig> ConfigStore::loadIfDecodable() const {
         // Bytes changed, records did not: keep the copy everybody holds already (and its
         // actions' ids).
         m_last->stamp = read.stamp;
+        m_last->layoutFree = layoutFree;
         return m_last->config;
     }
-    m_last = Decoded{read.stamp, std::move(*config)};
+    m_last = Decoded{read.stamp, std::move(*config), layoutFree};
     return m_last->config;
 }
 
 void ConfigStore::adopt(const AppConfig &config) const {
     std::lock_guard lock(m_mutex);
-    m_last = Decoded{std::nullopt, config};
+    m_last = Decoded{std::nullopt, config, std::nullopt};
 }
 
 SaveResult ConfigStore::lastSave() const {
@@ -360,6 +378,7 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
         result = file.replace(onDisk, content, bytes, m_clock.now());
     }
     if (result) {
+        const JsonLayout::Fingerprint written = JsonLayout::fingerprint(bytes);
         std::lock_guard lock(m_mutex);
         // The file holds the records now, whichever version was there before: their lineage.
         if (m_current.lineage != base.lineage)
@@ -376,7 +395,7 @@ SaveResult ConfigStore::saveOnce(const AppConfig &config, FileVersion base) cons
             // them, without reading them.
             AppConfig settled = config;
             ConfigCodec::normalise(settled);
-            m_last = Decoded{*stamp, std::move(settled)};
+            m_last = Decoded{*stamp, std::move(settled), written};
         }
     }
     return result;

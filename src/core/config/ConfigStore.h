@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/AppConfig.h"
+#include "core/config/JsonLayout.h"
 #include "core/storage/FileResult.h"
 #include "core/storage/ProgramFolder.h"
 
@@ -81,6 +82,9 @@ private:
     struct Decoded {
         std::optional<FileStamp> stamp;
         AppConfig config;
+        // Of the bytes the records were read from or written as: a version that differs from
+        // them only in layout holds the same records, and is not decoded again.
+        std::optional<JsonLayout::Fingerprint> layoutFree;
     };
 
     SaveResult saveOnce(const AppConfig &config, FileVersion base) const;

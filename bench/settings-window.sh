@@ -70,9 +70,7 @@ for count in "${counts[@]}"; do
         wait_idle # listening for later starts, which would otherwise become the program
         launch_program --settings
         wait_for 60 file_has '"DefaultActions"'
-        launch_program --quit
-        wait "$program" || true
-        unset 'pids[${#pids[@]}-1]'
+        stop_program
     fi
     first=$(sed -n 's/^ *"Name": "\(.*\)",\{0,1\}$/\1/p;T;q' "$settings")
     start_program

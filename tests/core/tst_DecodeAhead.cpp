@@ -63,6 +63,26 @@ private Q_SLOTS:
         }
     }
 
+    // Another file of the folder saved (with its temporary file beside it) says nothing of
+    // this one: the notes' watcher is not woken by every save of the settings.
+    void changesOfOtherFilesInTheFolderAreNotHeard() {
+        PagerFixture p;
+        const QString path = p.store.settingsPath();
+        write(path, "{}");
+        FileWatcher watcher(path, p.scheduler);
+        int heard = 0;
+        connect(&watcher, &FileWatcher::settled, this, [&heard] { ++heard; });
+        const qsizetype before = p.scheduler.pending();
+        write(QFileInfo(path).absolutePath() + QStringLiteral("/notes.json"), "{}");
+        QTRY_VERIFY(p.scheduler.pending() > before); // the folder's change was noticed
+        p.scheduler.runAll();
+        QCOMPARE(heard, 0);
+        write(path, "{\"MyName\": \"A\"}");
+        QTRY_VERIFY(p.scheduler.pending() > 0);
+        p.scheduler.runAll();
+        QCOMPARE(heard, 1);
+    }
+
     void halfWrittenFileIsLeftForTheOpening() {
         PagerFixture p;
         write(p.store.settingsPath(), settings(QStringLiteral("Ann")));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/storage/FileResult.h"
+
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class Scheduler;
 
@@ -20,7 +23,8 @@ public:
     const QString &path() const { return m_path; }
 
 Q_SIGNALS:
-    // The file changed, appeared or went away, and has been quiet for the settling time since.
+    // The file changed, appeared or went away, and has been quiet for the settling time since;
+    // not for changes of other files in its folder.
     void settled();
 
 private:
@@ -33,4 +37,5 @@ private:
     qint64 m_settleMs;
     QFileSystemWatcher m_watcher;
     quint64 m_changes = 0;
+    std::optional<FileStamp> m_seen; // the file's version when last heard (nothing: missing)
 };

@@ -116,7 +116,10 @@ for count in "${counts[@]}"; do
     printf 'a key typed into a name, main thread:   %s\n' "$(summary <"$main_keys")"
     printf 'a key typed into a name, other threads: %s\n' "$(summary <"$other_keys")"
 
+    # Escape closes it; builds before it did are closed through the window manager.
     xdotool key Escape
+    sleep 1
+    keyboard_in "Hailstand Settings" && xdotool key alt+F4
     wait_for 10 bash -c "! { [ \"\$(xdotool getwindowfocus getwindowname 2>/dev/null)\" = 'Hailstand Settings' ]; }"
     sleep 60
     closed=$(rss_kb)

@@ -1,12 +1,7 @@
+#include "AtSpiTree.h"
 #include "TestFiles.h"
 #include "XvfbServer.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,17 +11,7 @@
 
 namespace {
 
-// AT-SPI's state bits (AtspiStateType).
-constexpr int kFocusable = 11;
-constexpr int kShowing = 25;
-
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-
-// One object of the accessibility tree: the bus name of its application and its path there.
-struct Node {
-    QString service;
-    QString path;
-};
+using Node = AtSpiTree::Node;
 
 // What the tree says of an object a user can reach with the keyboard.
 struct Control {
@@ -44,96 +29,27 @@ class TestAtSpiTree : public QObject {
 
     QTemporaryDir m_root;
     QProcess m_hailstand;
-    std::optional<QDBusConnection> m_bus;
-
-    QDBusMessage call(const Node &node, const QString &interface, const QString &method,
-                      const QVariantList &arguments = {}) const {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(node.service, node.path, interface, method);
-        message.setArguments(arguments);
-        return m_bus->call(message, QDBus::Block, 5000);
-    }
-
-    QList<Node> children(const Node &node) const {
-        const QDBusMessage reply = call(node, kAccessible, QStringLiteral("GetChildren"));
-        QList<Node> result;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return result;
-        const QDBusArgument array = reply.arguments().first().value<QDBusArgument>();
-        array.beginArray();
-        while (!array.atEnd()) {
-            Node child;
-            QDBusObjectPath path;
-            array.beginStructure();
-            array >> child.service >> path;
-            array.endStructure();
-            child.path = path.path();
-            result.append(child);
-        }
-        array.endArray();
-        return result;
-    }
-
-    QString name(const Node &node) const {
-        const QDBusMessage reply =
-            call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                 {kAccessible, QStringLiteral("Name")});
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return {};
-        return reply.arguments().first().value<QDBusVariant>().variant().toString();
-    }
-
-    QString role(const Node &node) const {
-        const QDBusMessage reply = call(node, kAccessible, QStringLiteral("GetRoleName"));
-        return reply.arguments().value(0).toString();
-    }
-
-    QList<uint> states(const Node &node) const {
-        const QDBusMessage reply = call(node, kAccessible, QStringLiteral("GetState"));
-        QList<uint> words;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return words;
-        const QDBusArgument array = reply.arguments().first().value<QDBusArgument>();
-        array.beginArray();
-        while (!array.atEnd()) {
-            uint word = 0;
-            array >> word;
-            words.append(word);
-        }
-        array.endArray();
-        return words;
-    }
-
-    static bool has(const QList<uint> &words, int state) {
-        const int word = state / 32;
-        return word < words.size() && (words[word] >> (state % 32)) & 1u;
-    }
+    std::unique_ptr<AtSpiTree> m_tree;
 
     // The shown, focusable controls below `node`, in tree order.
     void controls(const Node &node, QList<Control> &found, int depth = 0) const {
         if (depth > 40)
             return;
-        for (const Node &child : children(node)) {
-            const QList<uint> s = states(child);
-            if (!has(s, kShowing))
+        for (const Node &child : m_tree->children(node)) {
+            const QList<uint> s = m_tree->states(child);
+            if (!AtSpiTree::has(s, AtSpiTree::State::Showing))
                 continue;
-            if (has(s, kFocusable))
-                found.append({role(child), name(child)});
+            if (AtSpiTree::has(s, AtSpiTree::State::Focusable))
+                found.append({m_tree->role(child), m_tree->name(child)});
             controls(child, found, depth + 1);
         }
     }
 
     // The settings window of the running program, once it is in the tree.
     std::optional<Node> settingsWindow() const {
-        const Node root{QStringLiteral("org.a11y.atspi.Registry"),
-                        QStringLiteral("/org/a11y/atspi/accessible/root")};
-        for (const Node &application : children(root)) {
-            if (name(application).compare(u"Hailstand", Qt::CaseInsensitive) != 0)
-                continue;
-            for (const Node &window : children(application)) {
-                if (name(window) == u"Hailstand Settings")
-                    return window;
-            }
+        for (const Node &window : m_tree->windows(QStringLiteral("Hailstand"))) {
+            if (m_tree->name(window) == u"Hailstand Settings")
+                return window;
         }
         return std::nullopt;
     }
@@ -154,18 +70,10 @@ private Q_SLOTS:
     void initTestCase() {
         if (!QFile::exists(QStringLiteral("/usr/libexec/at-spi-bus-launcher")))
             QSKIP("at-spi2-core is not installed: there is no accessibility bus to read");
-        QDBusConnection session = QDBusConnection::sessionBus();
-        QVERIFY2(session.isConnected(), "run through a11y-session, on a private session bus");
-        const QDBusMessage reply =
-            session.call(QDBusMessage::createMethodCall(
-                             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-                         QDBus::Block, 20000);
-        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-        const QString address = reply.arguments().value(0).toString();
-        QVERIFY(!address.isEmpty());
-        m_bus = QDBusConnection::connectToBus(address, QStringLiteral("a11y"));
-        QVERIFY(m_bus->isConnected());
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(),
+                 "run through a11y-session, on a private session bus");
+        m_tree = std::make_unique<AtSpiTree>(QDBusConnection::sessionBus());
+        QVERIFY2(m_tree->isConnected(), qPrintable(m_tree->errorString()));
 
         QVERIFY(m_root.isValid());
         QVERIFY(QDir().mkpath(m_root.filePath("runtime")));

@@ -173,12 +173,13 @@ private Q_SLOTS:
         const QString target = m_tmp.path() + QStringLiteral("/elsewhere/target");
         QDir().mkpath(QFileInfo(target).absolutePath());
         const QByteArray own = R"({"MyName": "Linked"})";
+        const QByteArray ownNotes = R"({"p:linked@x": "Linked"})";
         const QByteArray foreign = "export PATH=$HOME/bin:$PATH\n";
-        // Each file links to a target of its own kind: a notes file holds only texts.
+        // Each file links to a target of its own kind: a notes file holds only notes.
         const QString notesTarget = target + QStringLiteral(".notes");
         if (kind == u"own data" || kind == u"foreign text" || kind == u"other user") {
             TestFiles::write(target, kind == u"foreign text" ? foreign : own);
-            TestFiles::write(notesTarget, kind == u"foreign text" ? foreign : own);
+            TestFiles::write(notesTarget, kind == u"foreign text" ? foreign : ownNotes);
             for (const QString &path : {target, notesTarget})
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadGroup | QFile::ReadOther);

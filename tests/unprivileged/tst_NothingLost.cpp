@@ -210,6 +210,11 @@ private Q_SLOTS:
         QTest::newRow("notes to an editor's settings")
             << "notes.json" << QByteArray(R"({"editor.fontSize": 14, "files.autoSave": "on"})")
             << false;
+        // Texts only, as notes are: still no notes file.
+        QTest::newRow("notes to an editor's settings of texts")
+            << "notes.json"
+            << QByteArray(R"({"workbench.colorTheme": "Solarized Dark", "files.autoSave": "on"})")
+            << false;
         QTest::newRow("settings to settings") << "settings.json" << settingsWithPeople(3) << true;
         QTest::newRow("notes to notes")
             << "notes.json" << QByteArray(R"({"p:a@x": "kept"})") << true;

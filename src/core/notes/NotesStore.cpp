@@ -13,9 +13,15 @@
 namespace {
 const QString kFileName = QStringLiteral("notes.json");
 
+// Whether a key names a note: of a person ("p:" and the address) or of a group ("g:" and its
+// name). Another program's JSON file, an editor's settings say, has keys of its own.
+bool isNoteKey(const QString &key) {
+    return key.startsWith(u"p:") || key.startsWith(u"g:");
+}
+
 // The notes of a file's content, or nothing when it is not a JSON object. `whole` tells whether
-// they are all it holds: a value that is not a text is not a note, and would be lost by writing
-// the notes back.
+// they are all it holds: a value that is not a text is not a note, nor is a key no note has, and
+// either would be lost by writing the notes back.
 std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *whole = nullptr) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -27,8 +33,7 @@ std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *who
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isString())
             notes.insert(it.key(), it.value().toString());
-        else
-            all = false;
+        all = all && it.value().isString() && isNoteKey(it.key());
     }
     if (whole)
         *whole = all;

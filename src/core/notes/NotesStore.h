@@ -20,7 +20,8 @@ class Scheduler;
 // once, or, while someone types, as soon as the typing pauses. Nothing the user could lose is
 // written over: a file that cannot be read takes no change; notes changed in the file since it
 // was read are merged with the program's (and the file kept beside it first where both changed
-// one note); a link is written through only to a notes file.
+// one note); a link is written through only to a notes file (texts under keys of people and
+// groups, nothing else).
 class NotesStore : public QObject {
     Q_OBJECT
 public:

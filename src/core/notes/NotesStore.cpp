@@ -1,6 +1,7 @@
 #include "core/notes/NotesStore.h"
 
 #include "core/config/ConfigCodec.h"
+#include "core/config/JsonKeys.h"
 #include "core/ports/Clock.h"
 #include "core/ports/Scheduler.h"
 #include "core/storage/PrivateFile.h"
@@ -20,8 +21,9 @@ bool isNoteKey(const QString &key) {
 }
 
 // The notes of a file's content, or nothing when it is not a JSON object. `whole` tells whether
-// they are all it holds: a value that is not a text is not a note, nor is a key no note has, and
-// either would be lost by writing the notes back.
+// they are all it holds: a value that is not a text is not a note, nor is a key no note has,
+// and the other value of a key written twice is read as none; each would be lost by writing
+// the notes back.
 std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *whole = nullptr) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -36,7 +38,7 @@ std::optional<QMap<QString, QString>> notesOf(const QByteArray &bytes, bool *who
         all = all && it.value().isString() && isNoteKey(it.key());
     }
     if (whole)
-        *whole = all;
+        *whole = all && !JsonKeys::repeatsAKey(bytes);
     return notes;
 }
 

@@ -186,8 +186,11 @@ QStringList FolderLedger::problems() {
             found << it.key() + QStringLiteral(", the user's own file, was changed or removed");
     }
     for (const QString &backup : backupsOf(File::Settings) + backupsOf(File::Notes)) {
+        // A copy seen while the program still writes it grows to its end, then stays.
         const std::optional<QByteArray> bytes = readAll(backup);
-        if (!m_backups.contains(backup) && bytes)
+        if (bytes &&
+            (!m_backups.contains(backup) || (bytes->startsWith(m_backups.value(backup)) &&
+                                             bytes->size() > m_backups.value(backup).size())))
             m_backups.insert(backup, *bytes);
     }
     for (auto it = m_backups.cbegin(); it != m_backups.cend(); ++it) {

@@ -236,8 +236,11 @@ bool OutsideChanges::editByHand(File file) {
         const qsizetype key = bytes.indexOf("\"Contacts\"");
         const qsizetype list = key < 0 ? -1 : bytes.indexOf('[', key);
         if (kind == 2) {
+            // Written again, the key is there twice: as when a block is pasted in.
+            what = bytes.contains("\"HandWritten\"")
+                       ? QStringLiteral("a key of the user's own, a second time")
+                       : QStringLiteral("a key of the user's own");
             insertFirst(bytes, bytes.indexOf('{'), R"("HandWritten": ")" + mark + '"');
-            what = QStringLiteral("a key of the user's own");
         } else if (list < 0) {
             insertFirst(bytes, bytes.indexOf('{'), R"("Contacts": [)" + person + ']');
         } else {
@@ -250,12 +253,19 @@ bool OutsideChanges::editByHand(File file) {
         if (kind == 1 || kind == 2)
             m_ledger.expect(file, mark, QStringLiteral("a value written by hand"));
     } else {
-        // A note, or a value of the user's own that is no note.
-        const QByteArray value = pick(4) == 0 ? R"({"kept": ")" + mark + R"("})" : '"' + mark + '"';
-        const QByteArray entry = quoted(QStringLiteral("p:") + who) + ": " + value;
-        insertFirst(bytes, bytes.indexOf('{'), entry);
+        // A note, a value of the user's own that is no note, or a second note under a key
+        // the file has already.
+        const int kind = pick(4);
+        const qsizetype start = bytes.indexOf("\"p:");
+        const QByteArray key = kind == 1 && start >= 0
+                                   ? bytes.mid(start, bytes.indexOf('"', start + 1) - start + 1)
+                                   : quoted(QStringLiteral("p:") + who);
+        const QByteArray value = kind == 0 ? R"({"kept": ")" + mark + R"("})" : '"' + mark + '"';
+        insertFirst(bytes, bytes.indexOf('{'), key + ": " + value);
         m_ledger.expect(file, mark, QStringLiteral("a note written by hand"));
-        what = QStringLiteral("a note");
+        what = kind == 0                 ? QStringLiteral("a value that is no note")
+               : kind == 1 && start >= 0 ? QStringLiteral("a second note under a key there")
+                                         : QStringLiteral("a note");
     }
     const bool inPlace = linked || pick(2) == 0;
     m_log(QStringLiteral("edit %1 by hand (%2, %3)")

@@ -132,6 +132,19 @@ class TestNothingLostOnTheDesktop : public QObject {
         }
     }
 
+    // A group of the user's besides their own: the runner's, or one they are in anyway.
+    static int secondGroup() {
+        if (qEnvironmentVariableIsSet("HAILSTAND_OTHER_GROUP"))
+            return qEnvironmentVariableIntValue("HAILSTAND_OTHER_GROUP");
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i) {
+            if (groups[i] != ::getegid())
+                return int(groups[i]);
+        }
+        return -1;
+    }
+
     // A user with people and notes, a file of their own in the folder, and other programs'
     // files they could link to.
     void prepare(const QString &otherUsersFiles) {
@@ -178,9 +191,7 @@ class TestNothingLostOnTheDesktop : public QObject {
         QVERIFY(QDir().mkpath(folder()));
         m_ledger = std::make_unique<FolderLedger>(folder());
         const QString otherUsersFiles = qEnvironmentVariable("HAILSTAND_OTHER_USERS_FILES");
-        const int otherGroup = qEnvironmentVariableIsSet("HAILSTAND_OTHER_GROUP")
-                                   ? qEnvironmentVariableIntValue("HAILSTAND_OTHER_GROUP")
-                                   : -1;
+        const int otherGroup = secondGroup();
         m_outside = std::make_unique<OutsideChanges>(
             *m_ledger, m_random, m_desktop->path(QStringLiteral("elsewhere")), otherUsersFiles,
             otherGroup, [this](const QString &what) { m_log.step(what); });

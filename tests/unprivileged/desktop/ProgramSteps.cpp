@@ -251,6 +251,10 @@ QStringList ProgramSteps::peopleInTheSettings() const {
                                   .value(QStringLiteral("Contacts"))
                                   .toArray();
     for (const QJsonValue &person : people) {
+        // A list with an entry that is no person (a null written by hand) is read as no list:
+        // the pager lists no one, and the file is kept beside itself before a write.
+        if (!person.isObject())
+            return {};
         const QString address = person.toObject().value(QStringLiteral("Email")).toString();
         if (typeable.match(address).hasMatch())
             found << address;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A long run of the randomised "nothing lost" test, as an ordinary user: random sequences of
-# starts, quits, kills, edits, notes and imports, with modes, links, hand edits, truncations
-# and copies from outside. Prints the seeds tried; a failure names the seed that replays it
+# A long run of the randomised "nothing lost" test of the program's file classes in one process
+# (bench/nothing-lost-desktop-soak.sh runs the real program), as an ordinary user: random
+# sequences of starts, quits, kills, edits, notes and imports, with modes, links, hand edits,
+# truncations and copies from outside. Prints the seeds tried; a failure names the seed that replays it
 # (HAILSTAND_SEED=<seed>). Usage: bench/nothing-lost-soak.sh [build folder] [seconds]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDBusConnection>
+#include "AtSpiTree.h"
+
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
-// Reads the AT-SPI tree as a screen reader does, over the accessibility bus, with nothing of
-// the toolkit's own view: what each object says of itself on the bus.
+// What a screen reader reads of a window: every shown object below it, as the AT-SPI tree on
+// the accessibility bus says of itself, with nothing of the toolkit's own view.
 class AtSpiReader {
 public:
     // AT-SPI's roles (AtspiRole) that tell a screen reader nothing of a control, and an image's.
@@ -17,11 +19,7 @@ public:
     static constexpr uint unknownRole = 67;
     static constexpr uint redundantObjectRole = 86;
 
-    // One object of the tree: the bus name of its application and its path there.
-    struct Node {
-        QString service;
-        QString path;
-    };
+    using Node = AtSpiTree::Node;
 
     // What the tree says of an object.
     struct Object {
@@ -41,15 +39,10 @@ public:
     QList<Object> shownBelow(const Node &node) const;
 
 private:
-    explicit AtSpiReader(QDBusConnection bus)
-        : m_bus(std::move(bus)) {}
+    explicit AtSpiReader(std::shared_ptr<const AtSpiTree> tree)
+        : m_tree(std::move(tree)) {}
 
-    QList<Node> children(const Node &node) const;
-    QString name(const Node &node) const;
-    uint role(const Node &node) const;
-    QString roleName(const Node &node) const;
-    QList<uint> states(const Node &node) const;
     void collect(const Node &node, QList<Object> &found, int depth) const;
 
-    QDBusConnection m_bus;
+    std::shared_ptr<const AtSpiTree> m_tree;
 };

@@ -366,10 +366,22 @@ private Q_SLOTS:
         QCOMPARE(copies("changed-").size(), 1); // its own file since: nothing more to keep
     }
 
-    // What the reader could not make sense of — here a list with one entry that is not a
-    // person, which counts as no list at all — is kept beside the file before the first write.
+    // What the reader could not make sense of, or reads as less than the file holds, is kept
+    // beside the file before the first write.
+    void aFileTheRecordsDoNotHoldWholeIsKeptBeforeTheFirstWrite_data() {
+        QTest::addColumn<QByteArray>("before");
+        // A list with one entry that is not a person counts as no list at all.
+        QTest::newRow("a null among the people") << settingsWithPeople(50, ", null");
+        // A reader keeps one value of a key written twice: the other is in the file only.
+        QTest::newRow("a key written twice")
+            << QByteArray(R"({"SetupComplete": true, "MyName": "Written first", )"
+                          R"("MyName": "Written second", "Contacts": []})");
+        QTest::newRow("a person's key written twice")
+            << QByteArray(R"({"SetupComplete": true, "Contacts": [{"Name": "Ann", )"
+                          R"("Email": "ann@example.org", "Name": "Ann Lee"}]})");
+    }
     void aFileTheRecordsDoNotHoldWholeIsKeptBeforeTheFirstWrite() {
-        const QByteArray before = settingsWithPeople(50, ", null");
+        QFETCH(QByteArray, before);
         TestFiles::write(settings(), before);
         const ConfigStore store(folder(), m_clock);
         SettingsWriter writer(store);
@@ -385,6 +397,26 @@ private Q_SLOTS:
         model.setMyName(QStringLiteral("Changed again"));
         model.flush();
         QCOMPARE(copies("unreadable-").size(), 1);
+    }
+
+    // The same for notes: a note written twice under one key, or a value that is no note.
+    void notesTheStoreDoesNotHoldWholeAreKeptBeforeTheFirstWrite_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("a value that is no note")
+            << QByteArray(R"({"p:ann@example.org": {"kept": "by the user"}})");
+        QTest::newRow("a key written twice")
+            << QByteArray(R"({"p:ann@example.org": "Written first", )"
+                          R"("p:ann@example.org": "Written second"})");
+    }
+    void notesTheStoreDoesNotHoldWholeAreKeptBeforeTheFirstWrite() {
+        QFETCH(QByteArray, before);
+        TestFiles::write(notes(), before);
+        NotesStore store(folder(), m_clock);
+        store.set(QStringLiteral("p:bob@example.org"), QStringLiteral("Typed"));
+        QVERIFY2(store.lastSave(), qPrintable(store.lastSave().reason));
+        const QStringList kept = TestFiles::named(folderPath(), QStringLiteral("notes.json."));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFiles::read(folderPath() + u'/' + kept[0]), before);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigCodec.h"
 #include "core/config/ConfigEncoder.h"
+#include "core/config/JsonKeys.h"
 #include "core/ports/Clock.h"
 #include "core/storage/PrivateFile.h"
 
@@ -67,8 +68,8 @@ bool holds(const QJsonValue &written, const QJsonValue &original) {
 }
 
 // Whether the records read from `bytes` hold everything the file does: what the reader could
-// not make sense of (an entry that is not an object, a value of the wrong type) would be gone
-// once they are written back.
+// not make sense of (an entry that is not an object, a value of the wrong type, the other value
+// of a key written twice) would be gone once they are written back.
 bool recordsHoldWhole(const QByteArray &bytes, const QJsonObject &object) {
     const std::optional<AppConfig> decoded = ConfigCodec::decode(bytes);
     if (!decoded)
@@ -77,7 +78,7 @@ bool recordsHoldWhole(const QByteArray &bytes, const QJsonObject &object) {
     if (again == bytes)
         return true; // as this program writes it: the usual case, and the quick one
     const std::optional<QJsonObject> written = objectOf(again);
-    return written && holds(*written, object);
+    return written && holds(*written, object) && !JsonKeys::repeatsAKey(bytes);
 }
 
 // Records equal but for the ids of their actions, which every decode makes afresh.

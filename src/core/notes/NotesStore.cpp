@@ -1,6 +1,7 @@
 #include "core/notes/NotesStore.h"
 
 #include "core/config/ConfigCodec.h"
+#include "core/config/JsonKeys.h"
 #include "core/ports/Clock.h"
 #include "core/ports/Scheduler.h"
 #include "core/storage/PrivateFile.h"
@@ -20,9 +21,10 @@ bool isNotesKey(const QString &key) {
 }
 
 // The notes of a file's content, or nothing when it is not a JSON object, and what that content
-// is. A value that is not a text is not a note, and would be lost by writing the notes back; an
-// object of texts loses nothing, but is this program's own only where every key is one it
-// writes (another program's file of texts is not, nor is an empty object, which any may hold).
+// is. A value that is not a text is not a note, and the other value of a key written twice is
+// read as none: each would be lost by writing the notes back. An object of texts loses nothing,
+// but is this program's own only where every key is one it writes (another program's file of
+// texts is not, nor is an empty object, which any may hold).
 struct FileNotes {
     QMap<QString, QString> notes;
     PrivateFile::Content content = PrivateFile::Content::Unusable;
@@ -43,6 +45,8 @@ std::optional<FileNotes> notesOf(const QByteArray &bytes) {
         else
             texts = false;
     }
+    if (JsonKeys::repeatsAKey(bytes))
+        texts = false;
     read.content = !texts                      ? PrivateFile::Content::Unusable
                    : keys && !object.isEmpty() ? PrivateFile::Content::Own
                                                : PrivateFile::Content::Usable;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <memory>
 
 class TestStatusMenu : public QObject {
     Q_OBJECT
@@ -129,7 +130,8 @@ private Q_SLOTS:
         QTest::newRow("Qt's own") << QApplication::style()->standardPalette();
         QTest::newRow("KDE Breeze") << DesktopPalettes::breezeLight();
         QTest::newRow("KDE Breeze Dark") << DesktopPalettes::breezeDark();
-        if (QStyle *adwaitaDark = QStyleFactory::create(QStringLiteral("Adwaita-Dark")))
+        if (const std::unique_ptr<QStyle> adwaitaDark{
+                QStyleFactory::create(QStringLiteral("Adwaita-Dark"))})
             QTest::newRow("GNOME Adwaita-Dark") << adwaitaDark->standardPalette();
     }
     void theMonochromeIconShowsOnDarkAndLightPanels() {

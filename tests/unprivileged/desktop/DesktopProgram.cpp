@@ -184,7 +184,12 @@ QString DesktopProgram::describe() const {
                        .arg(m_tree.name(window), m_tree.role(window),
                             shown ? QStringLiteral(", shown") : QString());
     }
-    return QStringLiteral("windows: ") + windows.join(QStringLiteral(", ")) +
+    const QString program =
+        isRunning() ? QStringLiteral("the program runs")
+        : m_process.exitStatus() == QProcess::CrashExit
+            ? QStringLiteral("the program crashed")
+            : QStringLiteral("the program ended with status %1").arg(m_process.exitCode());
+    return program + QStringLiteral("; windows: ") + windows.join(QStringLiteral(", ")) +
            QStringLiteral("; the keyboard is in \"") + PrivateDesktop::keyboardWindowName() +
            QStringLiteral("\"");
 }

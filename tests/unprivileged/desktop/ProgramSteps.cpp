@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "XvfbServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -91,11 +92,21 @@ void ProgramSteps::kill(const QString &when) {
 }
 
 bool ProgramSteps::focusSettings() {
-    if (keyboardWindow() == DesktopProgram::kSettings)
-        return true;
-    XvfbServer::xdotool(
-        {"search", "--onlyvisible", "--name", "^Hailstand Settings$", "windowactivate"});
-    return QTest::qWaitFor([] { return keyboardWindow() == DesktopProgram::kSettings; }, kWindowMs);
+    // Asked again now and then: on a loaded machine the window manager may let an activation go
+    // (the focus was nowhere after a dialog closed, say).
+    QElapsedTimer asked;
+    return QTest::qWaitFor(
+        [&] {
+            if (keyboardWindow() == DesktopProgram::kSettings)
+                return true;
+            if (!asked.isValid() || asked.hasExpired(2000)) {
+                XvfbServer::xdotool({"search", "--onlyvisible", "--name", "^Hailstand Settings$",
+                                     "windowactivate"});
+                asked.start();
+            }
+            return false;
+        },
+        kWindowMs);
 }
 
 void ProgramSteps::openSettings() {

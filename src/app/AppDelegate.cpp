@@ -220,6 +220,11 @@ void AppDelegate::followFileChanges() {
         m_settings->flush(); // the last key's save is on the disk: nothing to read back
         prepareAhead();
     });
+    // A settings window closed for a while gives back its native window, and then the memory
+    // its drawing freed.
+    m_settingsWindow->releaseWhenClosed(m_scheduler, IdleTrim::defaultPauseMs);
+    connect(m_settingsWindow.get(), &SettingsWindowController::released, m_idleTrim.get(),
+            &IdleTrim::poke);
     m_idleTrim->poke();
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -100,6 +101,48 @@ private Q_SLOTS:
         QCOMPARE(window->view(), view); // kept for the run
         QCOMPARE(view->currentTab(), SettingsView::Tab::People);
         QVERIFY(view->isVisible());
+    }
+
+    // Closed for a pause, the window gives back its native window; it comes back as the user
+    // left it: the same widgets, tab, text and place. Not while it is shown again, or while a
+    // dialog of it is up.
+    void aClosedWindowGivesBackItsNativeWindow() {
+        window->releaseWhenClosed(f->scheduler, 10000);
+        QSignalSpy released(window.get(), &SettingsWindowController::released);
+        open(SettingsView::Tab::General);
+        SettingsView *view = window->view();
+        const QPoint at = view->pos();
+        QTest::keyClicks(find<QLineEdit>("myName"), QStringLiteral("Sam"));
+        view->showTab(SettingsView::Tab::Groups);
+
+        view->close();
+        f->scheduler.advance(9999);
+        QVERIFY(view->windowHandle());
+        window->show(); // back within the pause: nothing is given back
+        f->scheduler.advance(1);
+        QVERIFY(view->windowHandle());
+        QCOMPARE(released.count(), 0);
+
+        view->close();
+        QDialog dialog(view);
+        dialog.show();
+        f->scheduler.advance(10000);
+        QVERIFY(view->windowHandle());
+        dialog.close();
+        window->show();
+        view->close();
+        f->scheduler.advance(10000);
+        QCOMPARE(released.count(), 1);
+        QVERIFY(!view->windowHandle());
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCOMPARE(window->view(), view);
+        QCOMPARE(view->pos(), at);
+        QCOMPARE(view->currentTab(), SettingsView::Tab::Groups);
+        QCOMPARE(find<QLineEdit>("myName")->text(), QStringLiteral("Sam"));
+        QVERIFY(f->desktop.activations.contains(Desktop::WindowToken(view->winId())));
+        QVERIFY(QTest::qWaitForWindowActive(view));
     }
 
     // Wherever the keyboard is in the window, Esc and Ctrl+W close it; the next showing brings

@@ -155,3 +155,11 @@ void SettingsView::showTab(Tab tab) {
 SettingsView::Tab SettingsView::currentTab() const {
     return Tab(m_tabs->currentIndex());
 }
+
+void SettingsView::releaseNativeWindow() {
+    if (isVisible() || !windowHandle())
+        return;
+    const QPoint at = pos(); // where the window manager had put the frame
+    destroy();
+    move(at);
+}

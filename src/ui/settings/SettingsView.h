@@ -23,6 +23,10 @@ public:
     void showTab(Tab tab);
     Tab currentTab() const;
 
+    // Gives back the native window and its backing image while the window is closed; showing
+    // it again makes new ones where it was.
+    void releaseNativeWindow();
+
     GeneralTab *general() const { return m_general; }
     PeopleTab *people() const { return m_people; }
     GroupsTab *groups() const { return m_groups; }

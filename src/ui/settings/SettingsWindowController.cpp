@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsWindowController.h"
 
 #include "core/ports/Desktop.h"
+#include "core/ports/Scheduler.h"
 #include "core/settings/SettingsModel.h"
 #include "ui/settings/GeneralTab.h"
 
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 SettingsWindowController::SettingsWindowController(SettingsModel &model, LoginItem &loginItem,
                                                    Desktop &desktop, AddressBook &addressBook,
@@ -46,9 +48,32 @@ void SettingsWindowController::create() {
 }
 
 bool SettingsWindowController::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_view && event->type() == QEvent::Hide)
+    if (watched == m_view && event->type() == QEvent::Hide) {
+        const quint64 hiding = ++m_hidings;
+        if (m_scheduler)
+            m_scheduler->after(m_releasePauseMs, this,
+                               [this, hiding] { releaseIfStillClosed(hiding); });
         Q_EMIT hidden();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void SettingsWindowController::releaseWhenClosed(Scheduler &scheduler, qint64 pauseMs) {
+    m_scheduler = &scheduler;
+    m_releasePauseMs = pauseMs;
+}
+
+void SettingsWindowController::releaseIfStillClosed(quint64 hiding) {
+    // Hidden again since (a later pause decides), shown again, or only minimised.
+    if (hiding != m_hidings || !m_view || m_view->isVisible() || !m_view->windowHandle())
+        return;
+    // A dialog of the window still up (an alert over it, the file dialog) keeps it whole.
+    const auto children = m_view->findChildren<QWidget *>();
+    for (const QWidget *child : children)
+        if (child->isWindow() && child->isVisible())
+            return;
+    m_view->releaseNativeWindow();
+    Q_EMIT released();
 }
 
 void SettingsWindowController::setShortcutNote(const QString &note) {

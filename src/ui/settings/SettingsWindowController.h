@@ -9,9 +9,13 @@ class AddressBook;
 class DesktopShortcutOffer;
 class Desktop;
 class LoginItem;
+class Scheduler;
 class SettingsModel;
 
-// The one settings window: made on its first showing and kept for the rest of the run.
+// The one settings window: made on its first showing and kept for the rest of the run. Once it
+// has stayed closed for a pause, its native window and the image it was drawn in are given back
+// (a window on a large screen holds megabytes of them); the next showing makes them again, in
+// the same place, with every widget as the user left it.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +40,9 @@ public:
     // tab makes where it is needed; it outlives the window.
     void setShortcutOffer(DesktopShortcutOffer *offer);
 
+    // Gives back the native window once the window has been closed for `pauseMs`.
+    void releaseWhenClosed(Scheduler &scheduler, qint64 pauseMs);
+
     // The window, once it has been made.
     SettingsView *view() const { return m_view; }
     bool isVisible() const { return m_view && m_view->isVisible(); }
@@ -44,12 +51,15 @@ Q_SIGNALS:
     void websiteRequested();
     // The window was closed (or hidden by the window manager).
     void hidden();
+    // The closed window's native window has been given back.
+    void released();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void create();
+    void releaseIfStillClosed(quint64 hiding);
 
     SettingsModel &m_model;
     LoginItem &m_loginItem;
@@ -59,4 +69,7 @@ private:
     QString m_shortcutNote;
     DesktopShortcutOffer *m_shortcutOffer = nullptr;
     QPointer<SettingsView> m_view;
+    Scheduler *m_scheduler = nullptr;
+    qint64 m_releasePauseMs = 0;
+    quint64 m_hidings = 0;
 };

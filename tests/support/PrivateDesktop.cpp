@@ -127,11 +127,9 @@ bool PrivateDesktop::windowManagerCaughtUp() {
 bool PrivateDesktop::openPager(const std::function<bool()> &also) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         key(QStringLiteral("ctrl+alt+space"));
-        for (int i = 0; i < 60; ++i) {
-            QTest::qWait(50);
-            if (keyboardWindowName() == u"Hailstand" && (!also || also()))
-                return true;
-        }
+        if (QTest::qWaitFor(
+                [&] { return keyboardWindowName() == u"Hailstand" && (!also || also()); }, 3000))
+            return true;
     }
     return false;
 }

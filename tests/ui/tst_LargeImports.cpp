@@ -1,5 +1,6 @@
 #include "EventLoopWatch.h"
 #include "PagerFixture.h"
+#include "PaintWatch.h"
 #include "TestFiles.h"
 #include "platform/fake/FakeAddressBook.h"
 #include "platform/fake/RecordingLoginItem.h"
@@ -86,6 +87,7 @@ class TestLargeImports : public QObject {
     QString chosenFile;
 
     PeopleTab *tab() const { return window->view()->people(); }
+    QListView *peopleList() const { return tab()->findChild<QListView *>("peopleList"); }
 
     // Ticks every candidate of the open sheet and adds them, as the user does.
     void addEveryone(EventLoopWatch &watch, const char *what) {
@@ -96,16 +98,18 @@ class TestLargeImports : public QObject {
         qInfo("%s, read and listed: longest stall %lld ms", what, watch.longestMs());
         QCOMPARE(rows->model()->rowCount(), kPeople);
         watch.restart();
+        PaintWatch ticks(rows->viewport());
         picker->findChild<QCheckBox *>("pickerSelectAll")->click();
-        QTest::qWait(50); // a turn or two of the loop, so the ticks are drawn
+        QTRY_VERIFY(ticks.painted()); // the ticks drawn, as the click asked
         qInfo("%s, all ticked: longest stall %lld ms", what, watch.longestMs());
         QVERIFY(picker->findChild<QPushButton *>("pickerAdd")->isEnabled());
         watch.restart();
+        PaintWatch list(peopleList()->viewport());
         picker->findChild<QPushButton *>("pickerAdd")->click();
         const QString added =
             QStringLiteral("Added %1 from %2.").arg(kPeople).arg(QFileInfo(chosenFile).fileName());
         QTRY_COMPARE_WITH_TIMEOUT(tab()->message(), added, 60000);
-        QTest::qWait(50);
+        QTRY_VERIFY(list.painted()); // and the people drawn again
         qInfo("%s, added: longest stall %lld ms", what, watch.longestMs());
     }
 
@@ -148,9 +152,10 @@ private Q_SLOTS:
         chosenFile = f->tmp.filePath("settings.json");
         TestFiles::write(chosenFile, windowsSettings(kPeople));
         watch.restart();
+        PaintWatch list(peopleList()->viewport());
         tab()->importWindows();
         QTRY_VERIFY_WITH_TIMEOUT(tab()->message().startsWith(u"Imported"), 60000);
-        QTest::qWait(50);
+        QTRY_VERIFY(list.painted());
         qInfo("Windows file, imported: longest stall %lld ms", watch.longestMs());
         QCOMPARE(tab()->message(), QStringLiteral("Imported 100000 people and 100 groups."));
         QCOMPARE_LT(watch.longestMs(), kBoundMs);

@@ -128,11 +128,16 @@ private Q_SLOTS:
         dialog.show();
         f->scheduler.advance(10000);
         QVERIFY(view->windowHandle());
-        dialog.close();
-        window->show();
-        view->close();
+        dialog.close(); // the next pause gives it back
         f->scheduler.advance(10000);
         QCOMPARE(released.count(), 1);
+        QVERIFY(!view->windowHandle());
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view->close();
+        f->scheduler.advance(10000);
+        QCOMPARE(released.count(), 2);
         QVERIFY(!view->windowHandle());
 
         window->show();

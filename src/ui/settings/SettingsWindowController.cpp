@@ -67,11 +67,16 @@ void SettingsWindowController::releaseIfStillClosed(quint64 hiding) {
     // Hidden again since (a later pause decides), shown again, or only minimised.
     if (hiding != m_hidings || !m_view || m_view->isVisible() || !m_view->windowHandle())
         return;
-    // A dialog of the window still up (an alert over it, the file dialog) keeps it whole.
+    // A dialog of the window still up (an alert over it, the file dialog) keeps it whole for
+    // another pause.
     const auto children = m_view->findChildren<QWidget *>();
-    for (const QWidget *child : children)
-        if (child->isWindow() && child->isVisible())
+    for (const QWidget *child : children) {
+        if (child->isWindow() && child->isVisible()) {
+            m_scheduler->after(m_releasePauseMs, this,
+                               [this, hiding] { releaseIfStillClosed(hiding); });
             return;
+        }
+    }
     m_view->releaseNativeWindow();
     Q_EMIT released();
 }

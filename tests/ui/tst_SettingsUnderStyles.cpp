@@ -20,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QIcon>
 #include <QListView>
 #include <QStyle>
@@ -139,13 +138,14 @@ class TestSettingsUnderStyles : public QObject {
     // What `measure` finds wrong, once the window has settled: styles animate a change of state
     // (Adwaita fades a button in as it is enabled).
     static QStringList settled(const std::function<QStringList()> &measure) {
-        QDeadlineTimer deadline(2000);
-        QStringList problems = measure();
-        while (!problems.isEmpty() && !deadline.hasExpired()) {
-            QTest::qWait(20);
-            problems = measure();
-        }
-        return problems;
+        QStringList problems;
+        const bool clean = QTest::qWaitFor(
+            [&] {
+                problems = measure();
+                return problems.isEmpty();
+            },
+            2000);
+        return clean ? QStringList() : problems;
     }
 
     // Every problem on a line of its own: a long message would be cut.
